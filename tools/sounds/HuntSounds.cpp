@@ -22,7 +22,8 @@ Signal Shot(float boomHertz, float blastSeconds, float echoSeconds) {
         .Add(rumble, 0, 0.3f)
         .Add(echo, echoSeconds, 0.16f)
         .Add(echo, echoSeconds * 2.1f, 0.06f)
-        .Reverb(1.2f, 0.16f);
+        .Reverb(1.2f, 0.16f)
+        .Saturate(1.8f);
 }
 
 Signal Latch(float hertz) {
