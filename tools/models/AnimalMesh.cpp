@@ -1,6 +1,7 @@
 #include "tools/models/AnimalMesh.h"
 
 #include <algorithm>
+#include <glm/gtx/intersect.hpp>
 
 #include "tools/models/AnimalClips.h"
 #include "tools/models/Loft.h"
@@ -10,7 +11,7 @@ namespace {
 
 using namespace bone;
 
-constexpr float mottle = 0.07f;
+constexpr float mottle = 0.1f;
 const vec3 black = Srgb(0x14100e);
 
 /// How far a value is inside a range, from 0 to 1, with edges that fade over `soft`.
@@ -24,14 +25,45 @@ vec2 Scattered(const Region& region, int index) {
     return {mix(region.along.x, region.along.y, part.x), mix(region.around.x, region.around.y, part.y)};
 }
 
+/// Lays flat marks on a faceted skin, which lies a little inside its smooth loft.
+struct Stencil {
+    const Mesh& skin;
+    Vertex origin;
+    vec3 out, right, up;  ///< `right` and `up` are the units of the outlines.
+
+    Vertex At(vec2 point, float lift) const {
+        const vec3 start = origin.position + right * point.x + up * point.y;
+        float nearest = 2 * length(right);
+        for (size_t i = 0; i < skin.vertices.size(); i += 3) {
+            const Vertex* corners = &skin.vertices[i];
+            vec2 shares;
+            float depth = 0;
+            if (intersectRayTriangle(start, -out, corners[0].position, corners[1].position, corners[2].position, shares, depth) &&
+                std::abs(depth) < std::abs(nearest))
+                nearest = depth;
+        }
+        return {start + out * (lift * length(right) - nearest), origin.weights};
+    }
+
+    /// A fan round a centre that bulges above the outline.
+    void AddTo(Mesh& mesh, const std::vector<vec2>& outline, float lift, float bulge, vec3 colour) const {
+        vec2 centre{};
+        for (const vec2& point : outline) centre += point / float(outline.size());
+        const Vertex hub = At(centre, lift + bulge);
+        for (size_t i = 0; i < outline.size(); ++i)
+            mesh.AddFacing(At(outline[i], lift), At(outline[(i + 1) % outline.size()], lift), hub, colour, out);
+    }
+};
+
 class AnimalSculptor {
 public:
     AnimalSculptor(const AnimalRig& rig, int level)
         : rig(rig), species(rig.species), level(level), unit(species.height), headUnit(species.head.length * unit) {}
 
     Mesh Sculpt() {
+SampleBodyCoat();
         AddPart("body", Body(), {ByLevel(16, 10, 6), ByLevel(15, 9, 9), ByLevel(0.24f, 0.f, 0.f), mottle});
-        AddPart("head", Skull(), {ByLevel(14, 8, 6), ByLevel(10, 7, 4), ByLevel(0.1f, 0.f, 0.f), mottle / 2});
+        const Mesh face = AddPart("head", Skull(), {ByLevel(14, 8, 6), ByLevel(10, 7, 4), ByLevel(0.1f, 0.f, 0.f), mottle / 2});
         AddPart("tail", TailLoft(),
                 {ByLevel(6, 4, 4), ByLevel(species.tail.length > 0.4f ? 8 : 4, 4, 2), 0.15f, mottle});
         for (int leg = 0; leg < 4; ++leg) {
@@ -40,7 +72,8 @@ public:
         }
         for (const float side : {1.f, -1.f}) {
             AddEar(side);
-            if (level == 0) AddEyeAndMouth(side);
+            if (level < 2) AddEye(face, side);
+if (level == 0) AddMouth(side);
             for (const Growth& growth : species.growths)
                 if (growth.paired || side > 0) AddGrowth(growth, side);
         }
@@ -66,9 +99,9 @@ private:
         const auto at = [&](int station, float part, float z) {
             return vec3(0, mix(torso.bottom[station], torso.top[station], part) * unit, z);
         };
-        add(at(0, 0.7f, -0.5f * length), at(0, 0.3f, -0.505f * length), torso.halfWidth[0] * 0.36f, Weights::Of(hips),
+        add(at(0, 0.68f, -0.51f * length), at(0, 0.3f, -0.515f * length), torso.halfWidth[0] * 0.36f, Weights::Of(hips),
             0);
-        add(at(0, 0.91f, -0.44f * length), at(0, 0.08f, -0.45f * length), torso.halfWidth[0] * 0.8f, Weights::Of(hips),
+        add(at(0, 0.88f, -0.45f * length), at(0, 0.08f, -0.45f * length), torso.halfWidth[0] * 0.8f, Weights::Of(hips),
             0);
         const std::array weights{Weights::Of(hips), Weights::Of(hips, spine, 0.5f), Weights::Of(spine, chest, 0.5f),
                                  Weights::Of(chest)};
@@ -131,8 +164,8 @@ private:
             loft.sections.push_back({centre, axisZ * depth * unit, axisX * side * width * unit, weights});
         };
         const vec3 inward = -axisX * side * trunk * unit;
-        add(hip + axisY * 0.12f * unit + inward * 0.4f, thigh * 0.55f, trunk * 0.2f, Weights::Of(girdle));
-        add(hip + inward * 0.06f, thigh * 0.98f, trunk * 0.44f, Weights::Of(girdle, first, 0.4f));
+        add(hip + axisY * 0.13f * unit + inward * 0.3f, thigh * 0.5f, trunk * 0.2f, Weights::Of(girdle));
+        add(hip + inward * 0.03f, thigh * 0.95f, trunk * 0.42f, Weights::Of(girdle, first, 0.4f));
         add(mix(hip, knee, 0.55f) - axisZ * (front ? 0 : 0.015f) * unit, thigh, trunk * 0.48f,
             Weights::Of(girdle, first, 0.85f));
         add(knee - axisZ * (front ? -0.01f : 0.03f) * unit, mix(thigh, shank, front ? 0.62f : 0.38f),
@@ -167,7 +200,7 @@ private:
         if (part == "head") {
             colour = coat.head.rgb;
         } else if (part == "legs") {
-            colour = mix(mix(coat.back.rgb, colour, smoothstep(-0.8f, 1.f, along)), coat.legs.rgb,
+            colour = mix(colour, coat.legs.rgb,
                          smoothstep(2.6f, 5.2f, along));
         } else {
             colour = mix(coat.back.rgb, colour, smoothstep(0.08f, 0.42f, around));
@@ -182,16 +215,41 @@ private:
         return colour;
     }
 
-    void AddPart(const std::string& part, const Loft& loft, const Cut& cut) {
-        loft.AddTo(mesh, cut, [&](float along, float around) { return CoatAt(part, along, around); });
+    /// The body's colour where it comes nearest to a point.
+    vec3 BodyCoatNear(vec3 point) const {
+        point.x = std::abs(point.x);
+        return std::ranges::min(bodyCoat, {}, [&](const Vertex& sample) { return distance(sample.position, point); }).colour;
+    }
+
+    void SampleBodyCoat() {
+        const Loft body = Body();
+        for (float along = 0; along < 7; along += 0.25f) {
+            for (float around = 0.1f; around < 0.62f; around += 0.05f) {
+                bodyCoat.push_back(body.At(along, around));
+                bodyCoat.back().colour = CoatAt("body", along, around);
+            }
+        }
+    }
+
+    /// Returns the bare skin.
+    Mesh AddPart(const std::string& part, const Loft& loft, const Cut& cut) {
+        Mesh skin;
+        loft.AddTo(skin, cut, [&](float along, float around) {
+            const vec3 own = CoatAt(part, along, around);
+            if (part != "legs" || along > 3.8f) return own;
+            // The body's markings run on over the shoulders and the thighs.
+            return mix(BodyCoatNear(loft.At(along, around).position), own, smoothstep(2.f, 3.8f, along));
+        });
+        mesh.Append(skin);
         for (const float side : {1.f, -1.f}) {
             for (const Region& region : species.tufts)
                 for (int i = 0; region.part == part && level < 2 && i < region.count; i += level + 1)
                     AddTuft(loft, region, i, side);
             for (const Region& region : species.spots)
                 for (int i = 0; region.part == part && level == 0 && i < region.count; ++i)
-                    AddSpot(loft, region, i, side);
+                    AddSpot(loft, skin, region, i, side);
         }
+        return skin;
     }
 
     /// A lock of long hair: a flat pyramid that grows out of the skin.
@@ -201,12 +259,12 @@ private:
         const vec3 normal = loft.Normal(place.x, place.y);
         const vec2 size = region.size * unit * (1 + 0.25f * Noise(index, 3));
         vec3 heading = normalize(region.direction * vec3(side, 1, 1));
-        heading = normalize(heading + normal * std::max(0.22f - dot(heading, normal), 0.f));
+        heading = normalize(heading + normal * std::max(0.1f - dot(heading, normal), 0.f));
         const vec3 across = normalize(cross(heading, normal + 0.01f * side * axisX)), ridge = cross(across, heading);
         const auto corner = [&](vec3 offset) { return Vertex{base.position + offset, base.weights}; };
 
         const vec3 sunk = -normal * size.x * 0.3f;
-        const std::array rim{corner(across * size.x + sunk), corner(ridge * size.x * 0.4f + heading * size.y * 0.15f),
+        const std::array rim{corner(across * size.x + sunk), corner(ridge * size.x * 0.28f + heading * size.y * 0.15f),
                              corner(-across * size.x + sunk)};
         const Vertex tip = corner(heading * size.y), start = corner(-heading * size.y * 0.55f + sunk);
         const vec3 colour = region.colour.rgb * (1 + 0.14f * Noise(index, 7));
@@ -218,18 +276,16 @@ private:
         mesh.AddFacing(rim[0], rim[2], tip, colour * 0.8f, -ridge);
     }
 
-    void AddSpot(const Loft& loft, const Region& region, int index, float side) {
-        const vec2 place = (Scattered(region, index) + vec2(0.1f, 0.015f) * Noise(index, 5)) * vec2(1, side);
+    void AddSpot(const Loft& loft, const Mesh& skin, const Region& region, int index, float side) {
+        const vec2 place = (Scattered(region, index) + vec2(0.15f, 0.02f) * Noise(index, 5)) * vec2(1, side);
         const Vertex base = loft.At(place.x, place.y);
         const vec3 normal = loft.Normal(place.x, place.y);
-        const vec2 size = region.size * unit * (1 + 0.3f * Noise(index, 9));
+        const vec2 size = region.size * unit * (1 + 0.35f * Noise(index, 9));
         const vec3 along = normalize(loft.At(place.x + 0.1f, place.y).position - base.position);
-        const auto corner = [&](vec3 offset) {
-            return Vertex{base.position + offset + normal * 0.002f * unit, base.weights};
-        };
-        const vec3 across = cross(normal, along) * size.x;
+        const Stencil stencil{skin, base, normal, along * size.y, cross(normal, along) * size.x};
+        const auto corner = [&](float x, float y) { return stencil.At({x, y}, 0.12f); };
         for (const float end : {1.f, -1.f})
-            mesh.AddFacing(corner(across), corner(-across), corner(along * size.y * end), region.colour.rgb, normal);
+            mesh.AddFacing(corner(0.3f, 1), corner(-0.3f, -1), corner(end, -0.3f * end), region.colour.rgb, normal);
     }
 
     void AddFoot(int leg) {
@@ -248,11 +304,12 @@ private:
             add(0, 0.5f, {1, 1});
             loft.upperHalf = 1.1f;
         } else {
-            add(0.066f, 0.1f, {0.7f, 0.55f});
-            add(0.032f, 0.38f, {1, 0.95f});
-            add(0, 0.42f, {0.95f, 1});
+            loft.roundness = 1;
+            add(0.062f, 0.08f, {0.66f, 0.52f});
+            add(0.036f, 0.36f, {0.96f, 0.92f});
+            add(0, 0.42f, {1, 1});
         }
-        loft.AddTo(mesh, {ByLevel(6, 4, 4), 0, 0, mottle}, Plain(legs.footColour.rgb));
+        loft.AddTo(mesh, {ByLevel(legs.hooves ? 6 : 10, 4, 4), 0, 0, mottle}, Plain(legs.footColour.rgb));
     }
 
     void AddEar(float side) {
@@ -268,8 +325,8 @@ private:
             points.emplace_back(rig.Joint(ear) + reach * steps[i], widths[i] * ears.size.x * headUnit);
         Loft loft = Loft::Tube(points, Weights::Of(ear), {side * 0.45f, 0, 1}, 0.7f);
         loft.upperHalf = -0.25f;
-        loft.AddTo(mesh, {ByLevel(8, 4, 4), ByLevel(3, 3, 2)}, [&](float along, float around) {
-            if (around < 0.25f && along < 2.5f) return ears.inner.rgb;
+        loft.AddTo(mesh, {ByLevel(8, 4, 4), ByLevel(4, 3, 2)}, [&](float along, float around) {
+            if (around < 0.25f && along < 2.5f) return ears.inner.rgb * mix(0.4f, 1.f, smoothstep(0.f, 1.8f, along));
             return mix(ears.outer.rgb, ears.tip.rgb, smoothstep(1.4f, 2.4f, along));
         });
         if (ears.tuft > 0 && level < 2) {
@@ -279,34 +336,42 @@ private:
         }
     }
 
-    void AddEyeAndMouth(float side) {
+    void AddEye(const Mesh& face, float side) {
         const Head& head = species.head;
         const Loft loft = Skull();
-        const vec3 forward = Turn(head.pitch) * axisZ;
-        const vec2 place(3.15f, head.eyeAround * side);
-        const vec3 out = normalize(loft.Normal(place.x, place.y) + forward * 0.25f);
-        const vec3 up = normalize(cross(out, forward)) * -side, along = cross(up, out);
-        const vec3 socket = loft.At(place.x, place.y).position;
+        const vec2 place(3.2f, head.eyeAround * side);
+        const vec3 out = loft.Normal(place.x, place.y), crown = Turn(head.pitch * 0.5f) * axisY;
+        // Outlines run from the outer corner (-x) to the nose (+x); the slant lowers the inner corner.
+        const vec3 inward = glm::angleAxis(glm::radians(-head.eyeSlant * side), -out) * normalize(cross(out, crown)) * side;
         const float size = head.eyeSize * headUnit;
-        const auto dome = [&](vec3 centre, vec2 radii, float height, vec3 colour, int corners) {
-            const auto rim = [&](int i) {
-                const float angle = 2 * pi * float(i) / float(corners);
-                return Vertex{centre + (along * std::cos(angle) * radii.x + up * std::sin(angle) * radii.y) * size,
-                              Weights::Of(skull)};
-            };
-            for (int i = 0; i < corners; ++i)
-                mesh.AddFacing(rim(i), rim(i + 1), {centre + out * height * size, Weights::Of(skull)}, colour, out);
-        };
-        dome(socket - out * size * 0.15f, {1.75f, 1.15f}, 0.5f, black, 8);
-        dome(socket + out * size * 0.16f, {0.88f, 0.78f}, 0.3f, head.iris.rgb, 8);
-        dome(socket + out * size * 0.34f, {0.48f, 0.52f}, 0.2f, black, 6);
-        dome(socket + (out * 0.5f + up * (up.y > 0 ? 0.3f : -0.3f) + forward * 0.2f) * size, {0.2f, 0.2f}, 0.1f,
-             vec3(1), 4);
+        const Stencil stencil{face, loft.At(place.x, place.y), out, inward * size, cross(inward, out) * side * size};
+        const std::vector<vec2> lids{{-1.9f, 0.2f}, {-0.8f, 0.85f}, {0.7f, 0.8f}, {1.8f, -0.45f}, {0.5f, -0.85f}, {-0.8f, -0.75f}};
+        stencil.AddTo(mesh, lids, 0.16f, 0.1f, black);
+        if (level > 0) return;
 
+        stencil.AddTo(mesh, {{-2.1f, 0.1f}, {-1, 1.25f}, {1, 1.3f}, {2, -0.4f}, {0.8f, -1.4f}, {-1.1f, -1.2f}}, 0.08f, 0.05f,
+                      head.eyeRing.rgb);
+        stencil.AddTo(mesh, {{-0.95f, 0.45f}, {0.85f, 0.45f}, {0.95f, -0.15f}, {0.4f, -0.65f}, {-0.5f, -0.62f}, {-1, -0.1f}},
+                      0.28f, 0.1f, head.iris.rgb);
+        stencil.AddTo(mesh, {{-0.42f, 0.55f}, {0.5f, 0.55f}, {0.52f, -0.02f}, {0.05f, -0.36f}, {-0.44f, -0.02f}}, 0.39f, 0.05f, black);
+        stencil.AddTo(mesh, {{-0.5f, 0.26f}, {-0.3f, 0.44f}, {-0.1f, 0.26f}, {-0.3f, 0.08f}}, 0.48f, 0, vec3(1));
+
+        const Vertex outer = stencil.At({-2.4f, 0.6f}, 0), inner = stencil.At({2.1f, 0.5f}, 0);
+        const Vertex ridge = stencil.At({0.2f, 0.95f}, 0.5f), forehead = stencil.At({0, 2.4f}, 0);
+        const vec3 brow = CoatAt("head", place.x, head.eyeAround - 0.06f);
+        mesh.AddFacing(outer, ridge, forehead, brow, out);
+        mesh.AddFacing(inner, ridge, forehead, brow, out);
+        mesh.AddFacing(outer, ridge, inner, brow * 0.5f, out - stencil.up / size);
+    }
+
+    void AddMouth(float side) {
+        const Head& head = species.head;
+        const Loft loft = Skull();
         std::vector<vec4> lips;
-        for (const vec2 at : {vec2(4.2f, 0.63f), vec2(5, 0.66f), vec2(6, 0.68f), vec2(7, 0.72f)})
+        for (const vec2 at : {vec2(4.2f, 0.63f), vec2(5, 0.66f), vec2(6, 0.68f), vec2(6.8f, 0.8f)})
             lips.emplace_back(loft.At(at.x, at.y * side).position, (at.x < 5 ? 0.003f : 0.009f) * headUnit);
-        Loft::Tube(lips, Weights::Of(skull)).AddTo(mesh, {4}, Plain(mix(black, head.noseColour.rgb, 0.3f)));
+        lips.emplace_back(loft.At(7, 1).position, 0.008f * headUnit);
+Loft::Tube(lips, Weights::Of(skull)).AddTo(mesh, {4}, Plain(mix(black, head.noseColour.rgb, 0.3f)));
     }
 
     void AddNose() {
@@ -317,7 +382,14 @@ private:
                                axisX * head.nose.x * headUnit, Weights::Of(skull));
         nose.roundness = 0.75f;
         for (Section& section : nose.sections) section.pear = -0.25f;
-        nose.AddTo(mesh, {6, ByLevel(4, 2, 2)}, Plain(head.noseColour.rgb));
+        Mesh skin;
+nose.AddTo(skin, {6, ByLevel(4, 2, 2)}, Plain(head.noseColour.rgb));
+mesh.Append(skin);
+if (level > 0) return;
+for (const float side : {1.f, -1.f}) {
+ const Stencil nostril{skin, nose.At(4, 0), turn * axisZ, axisX * side * head.nose.x * headUnit, turn * axisY * head.nose.y * headUnit};
+ nostril.AddTo(mesh, {{0.2f, -0.25f}, {0.22f, 0.25f}, {0.62f, 0.3f}, {0.5f, -0.15f}}, 0.06f, 0.04f, head.noseColour.rgb * 0.15f);
+}
     }
 
     void AddGrowth(const Growth& growth, float side) {
@@ -328,7 +400,7 @@ private:
             points.emplace_back(growth.onCrown ? crown + offset * headUnit : rig.OnHead(offset), point.w * headUnit);
         }
         const Loft beam = Loft::Tube(points, Weights::Of(skull), growth.facing * mirror, growth.flatness);
-        const int spans = int(beam.End()) * (growth.ridged && level == 0 ? 3 : 1);
+        const int spans = int(beam.End()) * (level > 0 ? 1 : growth.ridged ? 3 : growth.tines.empty() ? 2 : 1);
         beam.AddTo(mesh, {ByLevel(6, 4, 4), spans, 0, mottle}, [&](float along, float) {
             const float ridge = growth.ridged && int(along * 3) % 2 == 1 ? 0.74f : 1;
             return mix(growth.colour.rgb, growth.tip.rgb, smoothstep(0.35f, 1.f, along / beam.End())) * ridge;
@@ -349,7 +421,8 @@ private:
     const Species& species;
     int level;
     float unit, headUnit;  ///< Metres in a shoulder height and in a head length.
-    Mesh mesh;
+    std::vector<Vertex> bodyCoat;
+Mesh mesh;
 };
 
 }  // namespace

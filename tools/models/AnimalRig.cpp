@@ -66,8 +66,10 @@ void AnimalRig::PlaceLeg(int leg) {
     const float x = torso.halfWidth[station] * 0.62f * SideOf(leg), ankle = legs.hooves ? 0.075f : 0.055f;
     const std::array<vec3, 4> front{vec3(x, mix(belly, back, 0.55f), 0.04f), vec3(x, belly + 0.04f, -0.035f),
                                     vec3(x * 0.88f, legs.wrist, -0.005f), vec3(x * 0.85f, ankle, 0)};
-    const std::array<vec3, 4> hind{vec3(x, mix(belly, back, 0.58f), -0.01f), vec3(x * 1.05f, belly - 0.02f, 0.045f),
-                                   vec3(x * 0.98f, legs.hock, -0.115f), vec3(x * 0.98f, ankle, -0.09f)};
+    // Heavy legs stand straighter.
+const float angled = 1 - 0.5f * smoothstep(0.04f, 0.08f, legs.girth.z);
+const std::array<vec3, 4> hind{vec3(x, mix(belly, back, 0.58f), -0.01f), vec3(x * 1.05f, belly - 0.02f, 0.045f),
+                                   vec3(x * 0.98f, legs.hock, -0.115f * angled), vec3(x * 0.98f, ankle, -0.09f * angled)};
     for (int joint = upper; joint <= foot; ++joint)
         joints[Leg(leg, joint)] = (IsFront(leg) ? front : hind)[joint] * species.height + axisZ * StationZ(station);
 }
@@ -161,12 +163,16 @@ void AnimalRig::SolveLeg(int leg, const Stance& stance, Pose& pose) const {
     const vec3 bulge = plane * normalize(restThigh - restLine * dot(restThigh, restLine));
     const vec3 knee = top + line * along + bulge * std::sqrt(std::max(thigh * thigh - along * along, 0.f));
 
-    const auto aim = [&](vec3 from, vec3 to) {
+    // A long paw may hang down only as far as there is room under it.
+const float room = (target.y - rest[foot].y * 0.8f) / (species.legs.foot.y * species.height * 1.4f);
+const float hang = std::min(step.fold * (front ? 85.f : 55.f), 70 * std::max(room, 0.f));
+
+const auto aim = [&](vec3 from, vec3 to) {
         const vec3 a = normalize(plane * from), b = normalize(to);
         return normalize(quat(1 + dot(a, b), cross(a, b))) * plane;
     };
     const std::array turns{aim(restThigh, knee - top), aim(rest[cannon] - rest[lower], wrist - knee), cannonTurn,
-                           slerp(Turn(step.fold * (front ? 85.f : 55.f)), cannonTurn * Turn(30), stance.limp)};
+                           slerp(Turn(hang), cannonTurn * Turn(30), stance.limp)};
     pose[first].position += inverse(girdle.rotation) * (top - socket);
     for (int joint = upper; joint <= foot; ++joint)
         pose[first + joint].rotation = inverse(joint == upper ? girdle.rotation : turns[joint - 1]) * turns[joint];

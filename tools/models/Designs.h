@@ -32,8 +32,9 @@ struct Head {
     float drop = 0;          ///< Of the muzzle below the skull's axis.
     float bridge = 0;        ///< Arches the nose.
     vec2 nose{};
-    Colour noseColour, iris;
+    Colour noseColour, iris, eyeRing;
     float eyeSize = 0.04f, eyeAround = 0.33f;
+float eyeSlant = 0;  ///< Degrees.
 };
 
 struct Ears {

@@ -11,9 +11,9 @@ namespace {
 
 constexpr int samples = 3;  // a pixel, each way
 constexpr int shadowSize = 768;
-const vec3 keyDirection = normalize(vec3(-0.45f, 0.7f, 0.62f)), rimDirection = normalize(vec3(0.8f, 0.45f, -0.45f));
-constexpr vec3 keyLight{1.12f, 0.97f, 0.78f}, rimLight{1.0f, 0.92f, 0.8f};
-constexpr vec3 skyLight{0.44f, 0.49f, 0.58f}, groundLight{0.33f, 0.28f, 0.23f};
+const vec3 keyDirection = normalize(vec3(0.32f, 0.66f, 0.68f)), rimDirection = normalize(vec3(-0.75f, 0.55f, -0.35f));
+constexpr vec3 keyLight{1.05f, 0.93f, 0.77f}, rimLight{1.0f, 0.92f, 0.8f};
+constexpr vec3 skyLight{0.36f, 0.42f, 0.54f}, groundLight{0.3f, 0.26f, 0.23f};
 
 float Cross(vec2 a, vec2 b) {
     return a.x * b.y - a.y * b.x;

@@ -43,6 +43,31 @@ Picture ClipSheet(const AnimalRig& rig, const Model& model) {
     return sheet;
 }
 
+/// The animal from all round, in motion, and at its coarser levels.
+Picture Turntable(const AnimalRig& rig, const Model& model) {
+    constexpr int cell = 480;
+    Picture sheet(cell * 4, cell * 2, backdrop);
+    int place = 0;
+    const auto add = [&](const char* level, const Pose& pose, float yaw, float elevation) {
+        const Mesh mesh = model.Skinned(level, pose);
+        sheet.Paste(Picture::Of(mesh, View::From(yaw, elevation).Fitted(mesh, 1), cell, cell), place % 4 * cell, place / 4 * cell);
+        ++place;
+    };
+    const auto poseIn = [&](const char* name, float part) {
+        const Clip& clip = *std::ranges::find(model.clips, name, &Clip::name);
+        return clip.frames[size_t(part * float(clip.frames.size() - 1))];
+    };
+    add("LOD0", rig.Solve({}), -8, 5);
+    add("LOD0", poseIn("Walk", 0.2f), -90, 0);
+    add("LOD0", poseIn("Run", 0.3f), -150, 10);
+    add("LOD0", poseIn("Run", 0.85f), -80, 5);
+    add("LOD0", poseIn("Idle0", 0.5f), -70, 8);
+    add("LOD0", poseIn("DieLeft", 1), -70, 25);
+    add("LOD1", {}, -70, 8);
+    add("LOD2", {}, -70, 8);
+    return sheet;
+}
+
 std::string Measures(const AnimalRig& rig, const Model& model) {
     Bounds bounds;
     for (const Vertex& vertex : model.Find("LOD0").mesh.vertices) bounds.Include(vertex.position);
@@ -74,8 +99,9 @@ Picture Portrait(const AnimalRig& rig, const Model& model) {
     View view = View::From(-48, 4).Fitted(head, 1, 1.1f);
     const float headLength = rig.species.head.length * rig.species.height;
     const vec2 face = view.rotation * rig.Carried(pose, bone::skull, rig.OnHead({0, 0, 0.35f}));
-    view.height = std::clamp(view.height * 1.08f, 1.95f * headLength, 3.3f * headLength);
-    view.centre.y = std::min(view.centre.y - 0.05f * view.height, face.y + 0.2f * view.height);
+    view.height = std::clamp(view.height * 1.04f, 1.7f * headLength, 2.9f * headLength);
+    view.centre.x = mix(view.centre.x, face.x, 0.4f) - 0.02f * view.height;
+    view.centre.y = std::min(view.centre.y - 0.04f * view.height, face.y + 0.2f * view.height);
     return Picture::Of(mesh, view, portraitSize, portraitSize);
 }
 
@@ -110,7 +136,8 @@ void WriteReview(const std::vector<Species>& animals, const std::vector<RifleSty
             figures.Paste(Figure(rig, model), i % columns * figureSize, i / columns * figureSize);
             portraits.Paste(Portrait(rig, model), i % columns * portraitSize, i / columns * portraitSize);
             ClipSheet(rig, model).Save(folder + "clips_" + animals[i].id + ".png");
-            return Measures(rig, model);
+            Turntable(rig, model).Save(folder + "views_" + animals[i].id + ".png");
+return Measures(rig, model);
         }));
     }
     for (std::future<std::string>& row : measures) fmt::print("{}\n", row.get());

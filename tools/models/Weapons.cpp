@@ -63,9 +63,7 @@ Mesh WoodenStock(const RifleStyle& style) {
     const Loft stock = Profile({{-0.36f, -0.034f, -0.158f, 0.02f},
                                 {-0.28f, -0.024f + comb, -0.138f, 0.022f},
                                 {-0.19f, -0.019f + comb, -0.108f, 0.02f},
-                                {-0.135f, -0.026f, -0.092f, 0.017f},
-                                {-0.105f, -0.034f, -0.104f, 0.017f},
-                                {-0.06f, -0.017f, -0.063f, 0.017f},
+                                {-0.14f, -0.026f, -0.098f, 0.017f}, {-0.1f, -0.027f, -0.106f, 0.017f}, {-0.058f, -0.013f, -0.062f, 0.018f},
                                 {0, -0.003f, -0.048f, 0.021f},
                                 {0.12f, -0.002f, -0.049f, 0.023f},
                                 {0.24f, -0.002f, -0.043f, 0.022f},
@@ -76,9 +74,9 @@ Mesh WoodenStock(const RifleStyle& style) {
     stock.AddTo(mesh, {20, 30}, [&](float along, float around) {
         if (style.engraved && along > 9) return along < 9.34f ? style.trim.rgb : rubber;
         const bool chequered = (along > 4 && along < 5.34f) || (along > 7.34f && along < 8.67f);
-        if (chequered && around > 0.4f && around < 0.8f) return style.grain.rgb * 0.7f;
+        if (chequered && around > 0.4f && around < 0.8f) return mix(style.stock.rgb, style.grain.rgb, 0.9f);
         const float streak = Noise(int(around * 10), 1) + 0.5f * Noise(int(around * 10), int(along * 0.7f));
-        return mix(style.stock.rgb, style.grain.rgb, 0.3f + 0.2f * streak);
+        return mix(style.stock.rgb, style.grain.rgb, 0.42f + 0.3f * streak);
     });
     Profile({{-0.364f, -0.034f, -0.159f, 0.0204f}, {-0.36f, -0.034f, -0.159f, 0.0204f}}, 0.7f)
         .AddTo(mesh, {20}, Plain(style.trim.rgb));
@@ -92,16 +90,13 @@ Mesh WoodenStock(const RifleStyle& style) {
 Mesh TacticalStock(const RifleStyle& style) {
     Mesh mesh;
     const vec3 shell = style.stock.rgb;
-    Profile({{-0.075f, -0.012f, -0.04f, 0.016f},
-             {-0.03f, -0.002f, -0.048f, 0.023f},
-             {0.15f, -0.002f, -0.052f, 0.023f},
-             {0.16f, 0.02f, -0.042f, 0.024f},
-             {0.3f, 0.02f, -0.036f, 0.023f},
-             {0.45f, 0.018f, -0.026f, 0.021f}},
-            0.45f)
-        .AddTo(mesh, {12, 20}, [&](float along, float around) {
-            return Noise(int(along * 2.6f + around * 3), int(around * 3)) > 0.4f ? style.grain.rgb : shell;
-        });
+    const Paint camouflage = [&](float along, float around) {
+        return Noise(int(along * 3.4f + around * 3), int(around * 4)) > 0.35f ? style.grain.rgb : shell;
+    };
+    Profile({{-0.075f, -0.012f, -0.042f, 0.017f}, {0.04f, -0.002f, -0.05f, 0.023f}, {0.16f, -0.002f, -0.052f, 0.023f}}, 0.45f)
+        .AddTo(mesh, {16, 8}, camouflage);
+    Profile({{0.155f, 0.02f, -0.044f, 0.024f}, {0.3f, 0.02f, -0.036f, 0.023f}, {0.45f, 0.019f, -0.026f, 0.022f}}, 0.45f)
+        .AddTo(mesh, {16, 10}, camouflage);
     for (int i = 0; i < 5; ++i)
         AddBlock(mesh, {0, -0.002f, 0.21f + 0.048f * float(i)}, {0.0245f, 0.005f, 0.016f}, rubber);
     AddBlock(mesh, {0, -0.09f, -0.072f}, {0.016f, 0.055f, 0.02f}, rubber, 20);
