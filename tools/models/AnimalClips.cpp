@@ -19,7 +19,7 @@ struct Gait {
 };
 
 constexpr std::array gaits{
-    Gait{"Walk", 1.1f, 0.8f, 0.64f, {0.25f, 0.75f, 0, 0.5f}, 0.075f, 0.025f, 0.007f, 10},
+    Gait{"Walk", 1.1f, 0.8f, 0.64f, {0.25f, 0.75f, 0, 0.5f}, 0.075f, 0.014f, 0.007f, 10},
     Gait{"Trot", 0.64f, 1.3f, 0.42f, {0.5f, 0, 0, 0.5f}, 0.13f, 0.035f, 0.018f, 6},
     Gait{"Sneak", 1.5f, 0.66f, 0.74f, {0.25f, 0.75f, 0, 0.5f}, 0.07f, 0.1f, 0.004f, 30},
     Gait{"Run", 0.47f, 3.0f, 0.22f, {0.42f, 0.53f, 0, 0.1f}, 0.22f, 0.045f, 0.04f, 14, true},
@@ -192,7 +192,7 @@ Stance Falling(const AnimalRig& rig, const Fall& fall, float time) {
     for (int leg = 0; leg < 4; ++leg) {
         const bool uppermost = SideOf(leg) != fall.side;
         const float raised = IsFront(leg) ? reared : 0, kick = Pulse(time, 0.7f, 0.9f) * (uppermost ? 0.06f : 0);
-        const vec3 slack(uppermost ? fall.side * 0.2f * settled : 0, 0.08f, (uppermost ? 0.1f : -0.08f) - kick);
+        const vec3 slack(uppermost ? fall.side * 0.2f * settled : 0, 0.03f, (uppermost ? 0.1f : -0.08f) - kick);
         stance.feet[leg] = {slack * over + vec3(0, 0.42f, 0.08f) * raised,
                             raised + (IsFront(leg) ? std::max(knelt, 0.35f * over) : 0)};
     }

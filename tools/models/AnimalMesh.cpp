@@ -38,7 +38,8 @@ struct Stencil {
             const Vertex* corners = &skin.vertices[i];
             vec2 shares;
             float depth = 0;
-            if (intersectRayTriangle(start, -out, corners[0].position, corners[1].position, corners[2].position, shares, depth) &&
+            if (intersectRayTriangle(start, -out, corners[0].position, corners[1].position, corners[2].position, shares,
+                                     depth) &&
                 std::abs(depth) < std::abs(nearest))
                 nearest = depth;
         }
@@ -61,9 +62,10 @@ public:
         : rig(rig), species(rig.species), level(level), unit(species.height), headUnit(species.head.length * unit) {}
 
     Mesh Sculpt() {
-SampleBodyCoat();
+        SampleBodyCoat();
         AddPart("body", Body(), {ByLevel(16, 10, 6), ByLevel(15, 9, 9), ByLevel(0.24f, 0.f, 0.f), mottle});
-        const Mesh face = AddPart("head", Skull(), {ByLevel(14, 8, 6), ByLevel(10, 7, 4), ByLevel(0.1f, 0.f, 0.f), mottle / 2});
+        const Mesh face =
+            AddPart("head", Skull(), {ByLevel(14, 8, 6), ByLevel(10, 7, 4), ByLevel(0.1f, 0.f, 0.f), mottle / 2});
         AddPart("tail", TailLoft(),
                 {ByLevel(6, 4, 4), ByLevel(species.tail.length > 0.4f ? 8 : 4, 4, 2), 0.15f, mottle});
         for (int leg = 0; leg < 4; ++leg) {
@@ -73,7 +75,7 @@ SampleBodyCoat();
         for (const float side : {1.f, -1.f}) {
             AddEar(side);
             if (level < 2) AddEye(face, side);
-if (level == 0) AddMouth(side);
+            if (level == 0) AddMouth(side);
             for (const Growth& growth : species.growths)
                 if (growth.paired || side > 0) AddGrowth(growth, side);
         }
@@ -200,8 +202,7 @@ private:
         if (part == "head") {
             colour = coat.head.rgb;
         } else if (part == "legs") {
-            colour = mix(colour, coat.legs.rgb,
-                         smoothstep(2.6f, 5.2f, along));
+            colour = mix(colour, coat.legs.rgb, smoothstep(2.6f, 5.2f, along));
         } else {
             colour = mix(coat.back.rgb, colour, smoothstep(0.08f, 0.42f, around));
             colour = mix(colour, coat.belly.rgb, smoothstep(0.62f, 0.82f, around));
@@ -218,7 +219,8 @@ private:
     /// The body's colour where it comes nearest to a point.
     vec3 BodyCoatNear(vec3 point) const {
         point.x = std::abs(point.x);
-        return std::ranges::min(bodyCoat, {}, [&](const Vertex& sample) { return distance(sample.position, point); }).colour;
+        return std::ranges::min(bodyCoat, {}, [&](const Vertex& sample) { return distance(sample.position, point); })
+            .colour;
     }
 
     void SampleBodyCoat() {
@@ -273,7 +275,7 @@ private:
             mesh.AddFacing(rim[i], rim[i + 1], start,
                            mix(colour, CoatAt(region.part, place.x, std::abs(place.y)), 0.6f), ridge);
         }
-        mesh.AddFacing(rim[0], rim[2], tip, colour * 0.8f, -ridge);
+        for (const Vertex& end : {tip, start}) mesh.AddFacing(rim[0], rim[2], end, colour * 0.8f, -ridge);
     }
 
     void AddSpot(const Loft& loft, const Mesh& skin, const Region& region, int index, float side) {
@@ -305,9 +307,9 @@ private:
             loft.upperHalf = 1.1f;
         } else {
             loft.roundness = 1;
-            add(0.062f, 0.08f, {0.66f, 0.52f});
-            add(0.036f, 0.36f, {0.96f, 0.92f});
-            add(0, 0.42f, {1, 1});
+            add(legs.foot.x * 0.9f + 0.04f, 0, {0.6f, 0.45f});
+            add(legs.foot.x * 0.55f + 0.01f, 0.36f, {1, 0.98f});
+            add(0, 0.4f, {0.94f, 0.95f});
         }
         loft.AddTo(mesh, {ByLevel(legs.hooves ? 6 : 10, 4, 4), 0, 0, mottle}, Plain(legs.footColour.rgb));
     }
@@ -323,7 +325,7 @@ private:
         std::vector<vec4> points;
         for (int i = 0; i < 4; ++i)
             points.emplace_back(rig.Joint(ear) + reach * steps[i], widths[i] * ears.size.x * headUnit);
-        Loft loft = Loft::Tube(points, Weights::Of(ear), {side * 0.45f, 0, 1}, 0.7f);
+        Loft loft = Loft::Tube(points, Weights::Of(ear), {side * 0.8f, 0, 1}, 0.9f);
         loft.upperHalf = -0.25f;
         loft.AddTo(mesh, {ByLevel(8, 4, 4), ByLevel(4, 3, 2)}, [&](float along, float around) {
             if (around < 0.25f && along < 2.5f) return ears.inner.rgb * mix(0.4f, 1.f, smoothstep(0.f, 1.8f, along));
@@ -342,18 +344,22 @@ private:
         const vec2 place(3.2f, head.eyeAround * side);
         const vec3 out = loft.Normal(place.x, place.y), crown = Turn(head.pitch * 0.5f) * axisY;
         // Outlines run from the outer corner (-x) to the nose (+x); the slant lowers the inner corner.
-        const vec3 inward = glm::angleAxis(glm::radians(-head.eyeSlant * side), -out) * normalize(cross(out, crown)) * side;
+        const vec3 inward =
+            glm::angleAxis(glm::radians(-head.eyeSlant * side), -out) * normalize(cross(out, crown)) * side;
         const float size = head.eyeSize * headUnit;
         const Stencil stencil{face, loft.At(place.x, place.y), out, inward * size, cross(inward, out) * side * size};
-        const std::vector<vec2> lids{{-1.9f, 0.2f}, {-0.8f, 0.85f}, {0.7f, 0.8f}, {1.8f, -0.45f}, {0.5f, -0.85f}, {-0.8f, -0.75f}};
+        const std::vector<vec2> lids{{-1.9f, 0.2f},  {-0.8f, 0.85f}, {0.7f, 0.8f},
+                                     {1.8f, -0.45f}, {0.5f, -0.85f}, {-0.8f, -0.75f}};
         stencil.AddTo(mesh, lids, 0.16f, 0.1f, black);
         if (level > 0) return;
 
-        stencil.AddTo(mesh, {{-2.1f, 0.1f}, {-1, 1.25f}, {1, 1.3f}, {2, -0.4f}, {0.8f, -1.4f}, {-1.1f, -1.2f}}, 0.08f, 0.05f,
-                      head.eyeRing.rgb);
-        stencil.AddTo(mesh, {{-0.95f, 0.45f}, {0.85f, 0.45f}, {0.95f, -0.15f}, {0.4f, -0.65f}, {-0.5f, -0.62f}, {-1, -0.1f}},
+        stencil.AddTo(mesh, {{-2.1f, 0.1f}, {-1, 1.25f}, {1, 1.3f}, {2, -0.4f}, {0.8f, -1.4f}, {-1.1f, -1.2f}}, 0.08f,
+                      0.05f, head.eyeRing.rgb);
+        stencil.AddTo(mesh,
+                      {{-0.95f, 0.45f}, {0.85f, 0.45f}, {0.95f, -0.15f}, {0.4f, -0.65f}, {-0.5f, -0.62f}, {-1, -0.1f}},
                       0.28f, 0.1f, head.iris.rgb);
-        stencil.AddTo(mesh, {{-0.42f, 0.55f}, {0.5f, 0.55f}, {0.52f, -0.02f}, {0.05f, -0.36f}, {-0.44f, -0.02f}}, 0.39f, 0.05f, black);
+        stencil.AddTo(mesh, {{-0.42f, 0.55f}, {0.5f, 0.55f}, {0.52f, -0.02f}, {0.05f, -0.36f}, {-0.44f, -0.02f}}, 0.39f,
+                      0.05f, black);
         stencil.AddTo(mesh, {{-0.5f, 0.26f}, {-0.3f, 0.44f}, {-0.1f, 0.26f}, {-0.3f, 0.08f}}, 0.48f, 0, vec3(1));
 
         const Vertex outer = stencil.At({-2.4f, 0.6f}, 0), inner = stencil.At({2.1f, 0.5f}, 0);
@@ -371,7 +377,7 @@ private:
         for (const vec2 at : {vec2(4.2f, 0.63f), vec2(5, 0.66f), vec2(6, 0.68f), vec2(6.8f, 0.8f)})
             lips.emplace_back(loft.At(at.x, at.y * side).position, (at.x < 5 ? 0.003f : 0.009f) * headUnit);
         lips.emplace_back(loft.At(7, 1).position, 0.008f * headUnit);
-Loft::Tube(lips, Weights::Of(skull)).AddTo(mesh, {4}, Plain(mix(black, head.noseColour.rgb, 0.3f)));
+        Loft::Tube(lips, Weights::Of(skull)).AddTo(mesh, {4}, Plain(mix(black, head.noseColour.rgb, 0.3f)));
     }
 
     void AddNose() {
@@ -383,13 +389,15 @@ Loft::Tube(lips, Weights::Of(skull)).AddTo(mesh, {4}, Plain(mix(black, head.nose
         nose.roundness = 0.75f;
         for (Section& section : nose.sections) section.pear = -0.25f;
         Mesh skin;
-nose.AddTo(skin, {6, ByLevel(4, 2, 2)}, Plain(head.noseColour.rgb));
-mesh.Append(skin);
-if (level > 0) return;
-for (const float side : {1.f, -1.f}) {
- const Stencil nostril{skin, nose.At(4, 0), turn * axisZ, axisX * side * head.nose.x * headUnit, turn * axisY * head.nose.y * headUnit};
- nostril.AddTo(mesh, {{0.2f, -0.25f}, {0.22f, 0.25f}, {0.62f, 0.3f}, {0.5f, -0.15f}}, 0.06f, 0.04f, head.noseColour.rgb * 0.15f);
-}
+        nose.AddTo(skin, {6, ByLevel(4, 2, 2)}, Plain(head.noseColour.rgb));
+        mesh.Append(skin);
+        if (level > 0) return;
+        for (const float side : {1.f, -1.f}) {
+            const Stencil nostril{skin, nose.At(4, 0), turn * axisZ, axisX * side * head.nose.x * headUnit,
+                                  turn * axisY * head.nose.y * headUnit};
+            nostril.AddTo(mesh, {{0.2f, -0.25f}, {0.22f, 0.25f}, {0.62f, 0.3f}, {0.5f, -0.15f}}, 0.06f, 0.04f,
+                          head.noseColour.rgb * 0.15f);
+        }
     }
 
     void AddGrowth(const Growth& growth, float side) {
@@ -422,7 +430,7 @@ for (const float side : {1.f, -1.f}) {
     int level;
     float unit, headUnit;  ///< Metres in a shoulder height and in a head length.
     std::vector<Vertex> bodyCoat;
-Mesh mesh;
+    Mesh mesh;
 };
 
 }  // namespace

@@ -67,9 +67,10 @@ void AnimalRig::PlaceLeg(int leg) {
     const std::array<vec3, 4> front{vec3(x, mix(belly, back, 0.55f), 0.04f), vec3(x, belly + 0.04f, -0.035f),
                                     vec3(x * 0.88f, legs.wrist, -0.005f), vec3(x * 0.85f, ankle, 0)};
     // Heavy legs stand straighter.
-const float angled = 1 - 0.5f * smoothstep(0.04f, 0.08f, legs.girth.z);
-const std::array<vec3, 4> hind{vec3(x, mix(belly, back, 0.58f), -0.01f), vec3(x * 1.05f, belly - 0.02f, 0.045f),
-                                   vec3(x * 0.98f, legs.hock, -0.115f * angled), vec3(x * 0.98f, ankle, -0.09f * angled)};
+    const float angled = 1 - 0.5f * smoothstep(0.04f, 0.08f, legs.girth.z);
+    const std::array<vec3, 4> hind{vec3(x, mix(belly, back, 0.58f), -0.01f), vec3(x * 1.05f, belly - 0.02f, 0.045f),
+                                   vec3(x * 0.98f, legs.hock, -0.115f * angled),
+                                   vec3(x * 0.98f, ankle, -0.09f * angled)};
     for (int joint = upper; joint <= foot; ++joint)
         joints[Leg(leg, joint)] = (IsFront(leg) ? front : hind)[joint] * species.height + axisZ * StationZ(station);
 }
@@ -85,7 +86,7 @@ float AnimalRig::StationZ(int station) const {
 vec3 AnimalRig::OnTail(float part) const {
     constexpr int steps = 12;
     const Torso& torso = species.torso;
-    vec3 point(0, mix(torso.bottom[0], torso.top[0], 0.78f), -0.46f * torso.length);
+    vec3 point(0, mix(torso.bottom[0], torso.top[0], 0.76f), -0.445f * torso.length);
     for (int i = 0; i < steps; ++i) {
         const float droop = mix(species.tail.droop.x, species.tail.droop.y, part * float(i) / steps);
         point -= Turn(-droop) * axisZ * species.tail.length * part / float(steps);
@@ -164,10 +165,10 @@ void AnimalRig::SolveLeg(int leg, const Stance& stance, Pose& pose) const {
     const vec3 knee = top + line * along + bulge * std::sqrt(std::max(thigh * thigh - along * along, 0.f));
 
     // A long paw may hang down only as far as there is room under it.
-const float room = (target.y - rest[foot].y * 0.8f) / (species.legs.foot.y * species.height * 1.4f);
-const float hang = std::min(step.fold * (front ? 85.f : 55.f), 70 * std::max(room, 0.f));
+    const float room = (target.y - rest[foot].y * 0.8f) / (species.legs.foot.y * species.height * 1.4f);
+    const float hang = std::min(step.fold * (front ? 85.f : 55.f), 70 * std::max(room, 0.f));
 
-const auto aim = [&](vec3 from, vec3 to) {
+    const auto aim = [&](vec3 from, vec3 to) {
         const vec3 a = normalize(plane * from), b = normalize(to);
         return normalize(quat(1 + dot(a, b), cross(a, b))) * plane;
     };

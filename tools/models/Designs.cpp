@@ -34,7 +34,8 @@ void from_json(const json& data, Colour& colour) {
 
 MODELS_RECORD(Torso, length, top, bottom, halfWidth)
 MODELS_RECORD(Neck, length, angle, halfSize, throat)
-MODELS_RECORD(Head, length, pitch, skull, muzzle, stop, drop, bridge, nose, noseColour, iris, eyeRing, eyeSize, eyeAround, eyeSlant)
+MODELS_RECORD(Head, length, pitch, skull, muzzle, stop, drop, bridge, nose, noseColour, iris, eyeRing, eyeSize,
+              eyeAround, eyeSlant)
 MODELS_RECORD(Ears, size, direction, around, round, tuft, outer, inner, tip)
 MODELS_RECORD(Legs, wrist, hock, girth, foot, hooves, footColour)
 MODELS_RECORD(Tail, length, droop, radii, alarm)

@@ -34,7 +34,7 @@ struct Head {
     vec2 nose{};
     Colour noseColour, iris, eyeRing;
     float eyeSize = 0.04f, eyeAround = 0.33f;
-float eyeSlant = 0;  ///< Degrees.
+    float eyeSlant = 0;  ///< Degrees.
 };
 
 struct Ears {

@@ -50,7 +50,8 @@ Picture Turntable(const AnimalRig& rig, const Model& model) {
     int place = 0;
     const auto add = [&](const char* level, const Pose& pose, float yaw, float elevation) {
         const Mesh mesh = model.Skinned(level, pose);
-        sheet.Paste(Picture::Of(mesh, View::From(yaw, elevation).Fitted(mesh, 1), cell, cell), place % 4 * cell, place / 4 * cell);
+        sheet.Paste(Picture::Of(mesh, View::From(yaw, elevation).Fitted(mesh, 1), cell, cell), place % 4 * cell,
+                    place / 4 * cell);
         ++place;
     };
     const auto poseIn = [&](const char* name, float part) {
@@ -137,7 +138,7 @@ void WriteReview(const std::vector<Species>& animals, const std::vector<RifleSty
             portraits.Paste(Portrait(rig, model), i % columns * portraitSize, i / columns * portraitSize);
             ClipSheet(rig, model).Save(folder + "clips_" + animals[i].id + ".png");
             Turntable(rig, model).Save(folder + "views_" + animals[i].id + ".png");
-return Measures(rig, model);
+            return Measures(rig, model);
         }));
     }
     for (std::future<std::string>& row : measures) fmt::print("{}\n", row.get());

@@ -63,7 +63,9 @@ Mesh WoodenStock(const RifleStyle& style) {
     const Loft stock = Profile({{-0.36f, -0.034f, -0.158f, 0.02f},
                                 {-0.28f, -0.024f + comb, -0.138f, 0.022f},
                                 {-0.19f, -0.019f + comb, -0.108f, 0.02f},
-                                {-0.14f, -0.026f, -0.098f, 0.017f}, {-0.1f, -0.027f, -0.106f, 0.017f}, {-0.058f, -0.013f, -0.062f, 0.018f},
+                                {-0.14f, -0.026f, -0.098f, 0.017f},
+                                {-0.1f, -0.027f, -0.106f, 0.017f},
+                                {-0.058f, -0.013f, -0.062f, 0.018f},
                                 {0, -0.003f, -0.048f, 0.021f},
                                 {0.12f, -0.002f, -0.049f, 0.023f},
                                 {0.24f, -0.002f, -0.043f, 0.022f},
@@ -93,7 +95,8 @@ Mesh TacticalStock(const RifleStyle& style) {
     const Paint camouflage = [&](float along, float around) {
         return Noise(int(along * 3.4f + around * 3), int(around * 4)) > 0.35f ? style.grain.rgb : shell;
     };
-    Profile({{-0.075f, -0.012f, -0.042f, 0.017f}, {0.04f, -0.002f, -0.05f, 0.023f}, {0.16f, -0.002f, -0.052f, 0.023f}}, 0.45f)
+    Profile({{-0.075f, -0.012f, -0.042f, 0.017f}, {0.04f, -0.002f, -0.05f, 0.023f}, {0.16f, -0.002f, -0.052f, 0.023f}},
+            0.45f)
         .AddTo(mesh, {16, 8}, camouflage);
     Profile({{0.155f, 0.02f, -0.044f, 0.024f}, {0.3f, 0.02f, -0.036f, 0.023f}, {0.45f, 0.019f, -0.026f, 0.022f}}, 0.45f)
         .AddTo(mesh, {16, 10}, camouflage);
