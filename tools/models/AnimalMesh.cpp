@@ -67,7 +67,7 @@ public:
         const Mesh face =
             AddPart("head", Skull(), {ByLevel(14, 8, 6), ByLevel(10, 7, 4), ByLevel(0.1f, 0.f, 0.f), mottle / 2});
         AddPart("tail", TailLoft(),
-                {ByLevel(6, 4, 4), ByLevel(species.tail.length > 0.4f ? 8 : 4, 4, 2), 0.15f, mottle});
+                {ByLevel(6, 4, 4), ByLevel(species.tail.length > 0.4f ? 8 : 4, 4, 3), 0.15f, mottle});
         for (int leg = 0; leg < 4; ++leg) {
             AddPart("legs", LegLoft(leg), {ByLevel(8, 6, 4), ByLevel(9, 9, 5), ByLevel(0.08f, 0.f, 0.f), mottle});
             if (level < 2) AddFoot(leg);
@@ -166,7 +166,7 @@ private:
             loft.sections.push_back({centre, axisZ * depth * unit, axisX * side * width * unit, weights});
         };
         const vec3 inward = -axisX * side * trunk * unit;
-        add(hip + axisY * 0.13f * unit + inward * 0.3f, thigh * 0.5f, trunk * 0.2f, Weights::Of(girdle));
+        add(hip + axisY * 0.105f * unit + inward * 0.32f, thigh * 0.5f, trunk * 0.2f, Weights::Of(girdle));
         add(hip + inward * 0.03f, thigh * 0.95f, trunk * 0.42f, Weights::Of(girdle, first, 0.4f));
         add(mix(hip, knee, 0.55f) - axisZ * (front ? 0 : 0.015f) * unit, thigh, trunk * 0.48f,
             Weights::Of(girdle, first, 0.85f));
@@ -311,7 +311,7 @@ private:
             add(legs.foot.x * 0.55f + 0.01f, 0.36f, {1, 0.98f});
             add(0, 0.4f, {0.94f, 0.95f});
         }
-        loft.AddTo(mesh, {ByLevel(legs.hooves ? 6 : 10, 4, 4), 0, 0, mottle}, Plain(legs.footColour.rgb));
+        loft.AddTo(mesh, {ByLevel(legs.hooves ? 6 : 10, 6, 6), 0, 0, mottle}, Plain(legs.footColour.rgb));
     }
 
     void AddEar(float side) {
