@@ -16,6 +16,8 @@ add_compile_options(-Wall -Wextra -Wshadow-uncaptured-local -Wnon-virtual-dtor -
 add_compile_options(-ffp-contract=off)
 # An index out of range stops the program instead of corrupting it.
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
+# Vectors start at zero; rotations and matrices start as the identity.
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 if(VANTEL_SANITIZE)
     add_compile_options(-fsanitize=${VANTEL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
