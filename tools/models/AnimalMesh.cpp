@@ -374,7 +374,7 @@ private:
         const Head& head = species.head;
         const Loft loft = Skull();
         std::vector<vec4> lips;
-        for (const vec2 at : {vec2(4.2f, 0.63f), vec2(5, 0.66f), vec2(6, 0.68f), vec2(6.8f, 0.8f)})
+        for (const vec2& at : {vec2(4.2f, 0.63f), vec2(5, 0.66f), vec2(6, 0.68f), vec2(6.8f, 0.8f)})
             lips.emplace_back(loft.At(at.x, at.y * side).position, (at.x < 5 ? 0.003f : 0.009f) * headUnit);
         lips.emplace_back(loft.At(7, 1).position, 0.008f * headUnit);
         Loft::Tube(lips, Weights::Of(skull)).AddTo(mesh, {4}, Plain(mix(black, head.noseColour.rgb, 0.3f)));

@@ -169,7 +169,7 @@ Mesh Metalwork(const RifleStyle& style, float muzzle) {
     if (style.engraved) {
         AddBlock(mesh, {0, -0.022f, 0.054f}, {0.0245f, 0.017f, 0.068f}, action);
         AddEngraving(mesh, trim);
-        for (const vec2 band :
+        for (const vec2& band :
              {vec2(0.15f, 0.0145f), vec2(0.165f, 0.0143f), vec2(0.46f, 0.0106f), vec2(muzzle - 0.008f, 0.0092f)})
             AddTurned(mesh, {band, band + vec2(0.005f, 0)}, Plain(trim));
     }
@@ -287,7 +287,7 @@ Model ScopeModel(const RifleStyle& style) {
         20);
     AddBall(body, {}, {0.019f, 0.019f, 0.026f}, shell);
     const float turret = style.tactical ? 0.038f : 0.028f;
-    for (const vec3 axis : {axisY, axisX})
+    for (const vec3& axis : {axisY, axisX})
         AddTurned(
             body,
             {{0.01f, 0.01f},
@@ -306,7 +306,7 @@ Model ScopeModel(const RifleStyle& style) {
     const Paint glass = [&](float along, float around) {
         return style.lens.rgb * (int(along) == 1 && around > 0.1f && around < 0.3f ? 2.2f : mix(0.25f, 1.f, around));
     };
-    for (const vec3 lens : {vec3(rear + 0.0045f, ocular - 0.003f, -1), vec3(front - 0.0055f, bell - 0.003f, 1)})
+    for (const vec3& lens : {vec3(rear + 0.0045f, ocular - 0.003f, -1), vec3(front - 0.0055f, bell - 0.003f, 1)})
         AddTurned(lenses,
                   {{lens.x, lens.y},
                    {lens.x + 0.0012f * lens.z, lens.y * 0.8f},

@@ -124,6 +124,8 @@ private:
     bool enabled = true;
     struct {
         bool created : 1 = false;
+        /// Inside `OnCreate`, where the enable step must not yet run.
+        bool creating : 1 = false;
         /// Between `OnEnable` and `OnDisable`.
         bool live : 1 = false;
         bool started : 1 = false;

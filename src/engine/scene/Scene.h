@@ -50,6 +50,8 @@ public:
     static void LoadSingle(std::string name);
     /// The name last given to `LoadSingle`.
     static const std::string& FirstSceneName();
+    /// How often `LoadSingle` has taken effect.
+    static int SingleLoadCount();
 
     /// Loads a scene beside the others, at once; throws when it is missing or broken. See also `Addressables`.
     static Ref<Scene> LoadAdditive(std::string_view name);

@@ -216,6 +216,7 @@ private:
     SceneObject& CopyTree(SceneObject* newParent, Scene& newScene) const;
     std::unique_ptr<SceneObject> Extract();
     void Move(SceneObject* newParent, Scene& newScene, Keep keep);
+    void PlaceInWorld(Vec3 position, Quat rotation, Vec3 scale);
     Component& Adopt(std::unique_ptr<Component> component);
     List& Siblings() const;
     void Notify(void (Component::*hook)()) const;
