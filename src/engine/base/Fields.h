@@ -9,12 +9,12 @@
 
 /// Declares the field table of a class that derives from `Base`. It stands last in the class, and may list private
 /// fields (52 at most). The table serves template loading, cloning, animation, JSON mapping and text placeholders.
-#define VANTEL_FIELDS(Class, Base, ...)                    \
-public:                                                    \
-    using FieldOwner = Class;                              \
-    using FieldBase = Base;                                \
-    static constexpr std::string_view className = #Class;  \
-    BOOST_DESCRIBE_CLASS(Class, (), (__VA_ARGS__), (), ()) \
+#define VANTEL_FIELDS(Class, Base, ...)                                    \
+public:                                                                    \
+    using FieldOwner = Class;                                              \
+    using FieldBase = Base;                                                \
+    [[maybe_unused]] static constexpr std::string_view className = #Class; \
+    BOOST_DESCRIBE_CLASS(Class, (), (__VA_ARGS__), (), ())                 \
     static_assert(true)
 
 /// The field table of a class without a base that has one.
