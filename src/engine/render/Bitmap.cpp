@@ -16,7 +16,8 @@ constexpr int largestSide = 8192;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface Checked(SDL_Surface* surface, const std::filesystem::path& file) {
-    if (!surface) throw std::runtime_error(fmt::format("{}: not a readable picture: {}", file.string(), SDL_GetError()));
+    if (!surface)
+        throw std::runtime_error(fmt::format("{}: not a readable picture: {}", file.string(), SDL_GetError()));
     return {surface, SDL_FreeSurface};
 }
 
@@ -30,7 +31,7 @@ Surface Decode(const std::filesystem::path& file, float svgScale) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.f) * 255 + 0.5f) : 0;
 }
 
 }  // namespace
@@ -80,7 +81,8 @@ Bitmap Bitmap::Halved() const {
             int weight = 0;
             int alpha = 0;
             for (int corner = 0; corner < 4; ++corner) {
-                const Rgba pixel = At(std::min(2 * x + corner % 2, width - 1), std::min(2 * y + corner / 2, height - 1));
+                const Rgba pixel =
+                    At(std::min(2 * x + corner % 2, width - 1), std::min(2 * y + corner / 2, height - 1));
                 // A clear pixel counts a little, so that four of them keep the colour they had.
                 const int share = pixel.a * 16 + 1;
                 color += glm::ivec3(pixel.r, pixel.g, pixel.b) * share;

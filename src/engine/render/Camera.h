@@ -92,8 +92,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    VANTEL_FIELDS(Camera, Component, fieldOfView, nearClipPlane, farClipPlane, orthographic, orthographicSize, lensShift,
-                  depth, clearFlags, backgroundColor, cullingMask, allowMsaa, allowShadows, stageLight);
+    VANTEL_FIELDS(Camera, Component, fieldOfView, nearClipPlane, farClipPlane, orthographic, orthographicSize,
+                  lensShift, depth, clearFlags, backgroundColor, cullingMask, allowMsaa, allowShadows, stageLight);
 };
 
 }  // namespace engine

@@ -46,8 +46,8 @@ public:
     static bool IsDrawing();
 
     /// Shows a mesh for this frame, to every camera that sees `layer`.
-    static void DrawMesh(std::shared_ptr<Mesh> mesh, const Mat4& matrix, std::shared_ptr<Material> material, Layer layer,
-                         ShadowCasting shadows = ShadowCasting::Off);
+    static void DrawMesh(std::shared_ptr<Mesh> mesh, const Mat4& matrix, std::shared_ptr<Material> material,
+                         Layer layer, ShadowCasting shadows = ShadowCasting::Off);
     /// Lets a mesh throw its shadow for this frame, without showing it.
     static void DrawShadow(std::shared_ptr<Mesh> mesh, const Mat4& matrix, Layer layer, ShadowCasting shadows);
 

@@ -47,7 +47,8 @@ std::string WithIncludes(const std::filesystem::path& file, int depth) {
         }
         const std::string name = ReplaceAll(Trim(line.substr(directive.size())), "\"", "");
         const auto included = Resources::Find("shaders", name, {".glsl"});
-        if (!included || depth == deepestInclude) throw DataError(fmt::format("{}: cannot include {}", file.string(), name));
+        if (!included || depth == deepestInclude)
+            throw DataError(fmt::format("{}: cannot include {}", file.string(), name));
         whole += WithIncludes(*included, depth + 1);
     }
     return whole;

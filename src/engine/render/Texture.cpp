@@ -3,11 +3,47 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/assets/Resources.h"
+#include "engine/math/Random.h"
+
 namespace engine {
 namespace {
 
 std::size_t BytesPerPixel(TextureFormat format) {
     return format == TextureFormat::Red ? 1 : 4;
+}
+
+/// Value noise of five octaves that wraps around at its edges; every channel has a pattern of its own.
+Bitmap TilingNoise() {
+    constexpr int side = 256;
+    std::vector<Vec4> sum(side * side, Vec4(0.5f));
+    Random random(7);
+    float amplitude = 0.62f;
+    for (int cells = 4; cells <= 64; cells *= 2, amplitude *= 0.55f) {
+        std::vector<Vec4> lattice(static_cast<size_t>(cells) * cells);
+        for (Vec4& point : lattice)
+            point = (Vec4{random.Value(), random.Value(), random.Value(), random.Value()} - 0.5f) * amplitude;
+        const int span = side / cells;
+        const auto ease = [&](int pixel) { return glm::smoothstep(0.f, 1.f, static_cast<float>(pixel % span) / span); };
+        for (int y = 0; y < side; ++y) {
+            const int low = y / span * cells;
+            const int high = (y / span + 1) % cells * cells;
+            const auto column = [&](int cell) {
+                return glm::mix(lattice[low + cell % cells], lattice[high + cell % cells], ease(y));
+            };
+            for (int cell = 0; cell < cells; ++cell) {
+                const Vec4 left = column(cell);
+                const Vec4 right = column(cell + 1);
+                for (int x = cell * span; x < (cell + 1) * span; ++x)
+                    sum[y * side + x] += glm::mix(left, right, ease(x));
+            }
+        }
+    }
+    Bitmap bitmap(side, side);
+    std::ranges::transform(sum, bitmap.pixels.begin(), [](Vec4 value) {
+        return Rgba::From({value.x, value.y, value.z, value.w});
+    });
+    return bitmap;
 }
 
 }  // namespace
@@ -36,6 +72,21 @@ Texture::Texture(const Bitmap& bitmap, bool withMipmaps) : Texture(bitmap.width,
 }
 
 Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::LoadAsset(const std::string& name) {
+    if (name == "builtin:noise") {
+        static const Bitmap noise = TilingNoise();
+        auto texture = std::make_shared<Texture>(noise, true);
+        texture->wrap = TextureWrap::Repeat;
+        return texture;
+    }
+    for (const std::string_view folder : {"icons", "models"}) {
+        if (const auto file = Resources::Find(folder, name, {".svg", ".png"})) {
+            return std::make_shared<Texture>(Bitmap::Load(*file), true);
+        }
+    }
+    return nullptr;
+}
 
 const std::shared_ptr<Texture>& Texture::White() {
     static const auto white = std::make_shared<Texture>(Bitmap(1, 1));

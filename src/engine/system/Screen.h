@@ -7,7 +7,8 @@ namespace engine {
 /// `AutoRotation` is a wish, never the state of a screen.
 enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
-/// The picture's size in pixels, counted from the bottom left. It is 1280 x 720 until a window or a test says otherwise.
+/// The picture's size in pixels, counted from the bottom left. It is 1280 x 720 until a window or a test says
+/// otherwise.
 class Screen {
 public:
     static int Width();

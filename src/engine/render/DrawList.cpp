@@ -1,0 +1,27 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Material.h"
+
+namespace engine {
+
+void DrawList::FreezeMaterials() {
+    std::map<std::shared_ptr<Material>, std::shared_ptr<Material>> copies;
+    for (Item& item : items) {
+        auto& copy = copies[item.material];
+        if (!copy) copy = item.material->Clone();
+        item.material = copy;
+    }
+}
+
+void DrawList::Draw(GlDevice& device, const GlDevice::View& view) {
+    std::ranges::stable_sort(items, {}, [](const Item& item) {
+        const int queue = item.material->queue;
+        const bool solid = queue < Material::skyQueue;
+        return std::tuple(!solid, solid ? 0 : item.sortingOrder, queue, solid ? item.distance : -item.distance);
+    });
+    for (const Item& item : items) {
+        device.Draw({item.mesh.get(), item.mesh->SubMesh(item.subMesh), item.material.get(), item.matrix}, view);
+    }
+}
+
+}  // namespace engine
