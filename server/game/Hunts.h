@@ -1,0 +1,27 @@
+#pragma once
+
+#include "server/game/Turn.h"
+
+/// The hunt: the preys, their points, and what a result earns.
+namespace server::hunts {
+
+/// Draws the preys of the next hunt, and pushes them.
+void RenewPreys(Turn& turn);
+
+/// How well grown an animal that comes to the player's lure is, from 0 to 1.
+double DrawGrowth(Turn& turn, const AnimalContentModel& animal);
+/// What a shot at an animal is worth. `combo` runs from 0 to 1, and beyond with traits.
+HuntScore Score(const Rules& rules, const AnimalContentModel& animal, double growth, double combo);
+/// The catch that is worth a share of the animal's points.
+HuntScore ScoreOfShare(const Rules& rules, const AnimalContentModel& animal, double share);
+
+/// The day in which hunts are counted against the limit of rewarded ones.
+Period RewardPeriod(const Turn& turn);
+
+/// Enters a catch in the player's records, the championship and the events. Returns the badges that it earns.
+std::vector<BadgeType> Record(Turn& turn, const HuntScore& score, bool inDuel);
+
+BeginHuntReply Begin(Turn& turn, const BeginHuntRequest& request);
+MinigameResultSubmitReply Finish(Turn& turn, const MinigameResultSubmitRequest& request);
+
+}  // namespace server::hunts
