@@ -22,7 +22,8 @@ public:
     /// The base address of the content and the texts, ending in "/".
     std::string HttpUrl() const;
 
-    /// Runs what the clock has made due, and returns when the resulting pushes are written. Cheap enough for every frame.
+    /// Runs what the clock has made due, and returns when the resulting pushes are written. Cheap enough for every
+    /// frame.
     void RunDue();
 
     /// The sequence number of the last frame given to the newest session; 0 while that session has no connection. The

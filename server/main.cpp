@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "engine/Engine.h"
 #include "server/LocalServer.h"
 
 namespace {
@@ -21,8 +22,7 @@ fs::path DefaultDataDir() {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const fs::path program = fs::read_symlink("/proc/self/exe");
-    server::ServerOptions options = server::ServerOptions::ForAssets(program.parent_path() / "../share/vantel/assets");
+    auto options = server::ServerOptions::ForAssets(engine::EngineConfig::InstalledAssetRoots().front());
     options.port = 8300;
     options.httpPort = 8305;
     options.dataDir = DefaultDataDir();

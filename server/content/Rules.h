@@ -49,7 +49,8 @@ struct HuntRules {
     /// The share by which the sonar widens the range at each end.
     float sonarBlur = 0;
 
-    VANTEL_RECORD(HuntRules, preys, strayWeights, smallestShare, comboShare, starsAtMaxPoints, maxStars, xpPerHunt, xpPerStar, xpPerRarity, chanceBuff, weightBuff, luckBuff, prizeGrowth, sonarBlur);
+    VANTEL_RECORD(HuntRules, preys, strayWeights, smallestShare, comboShare, starsAtMaxPoints, maxStars, xpPerHunt,
+                  xpPerStar, xpPerRarity, chanceBuff, weightBuff, luckBuff, prizeGrowth, sonarBlur);
 };
 
 /// The course of a duel and its prizes.
@@ -81,7 +82,9 @@ struct DuelRules {
     /// How often each duel booster is won.
     OrderedMap<std::string, float> packWeights;
 
-    VANTEL_RECORD(DuelRules, queueSeconds, confirmSeconds, pickSeconds, huntSeconds, concedeSeconds, graceSeconds, preysOffered, botPickSeconds, botHuntSeconds, botRestSeconds, botHitChance, botStrength, trophiesWon, trophiesLost, drawShare, lossShare, shellsWon, shellsDrawn, shellsLost, packSlots, packWeights);
+    VANTEL_RECORD(DuelRules, queueSeconds, confirmSeconds, pickSeconds, huntSeconds, concedeSeconds, graceSeconds,
+                  preysOffered, botPickSeconds, botHuntSeconds, botRestSeconds, botHitChance, botStrength, trophiesWon,
+                  trophiesLost, drawShare, lossShare, shellsWon, shellsDrawn, shellsLost, packSlots, packWeights);
 };
 
 /// The made-up players.
@@ -96,7 +99,8 @@ struct BotRules {
     float eventStrength = 0;
     int rankingLength = 0;
 
-    VANTEL_RECORD(BotRules, count, countries, maxTrophies, rivalStrength, rivalStrengthPerLevel, eventStrength, rankingLength);
+    VANTEL_RECORD(BotRules, count, countries, maxTrophies, rivalStrength, rivalStrengthPerLevel, eventStrength,
+                  rankingLength);
 };
 
 /// A shop offer.
@@ -127,7 +131,9 @@ struct OfferRules {
     std::string picture;
     std::string mainScreenPicture;
 
-    VANTEL_RECORD(OfferRules, category, product, scPrice, hcPrice, reward, dailyCards, tags, separated, mainScreen, limit, periodMinutes, turns, turn, minLevel, slotTemplate, previewTemplate, titleId, descriptionId, picture, mainScreenPicture);
+    VANTEL_RECORD(OfferRules, category, product, scPrice, hcPrice, reward, dailyCards, tags, separated, mainScreen,
+                  limit, periodMinutes, turns, turn, minLevel, slotTemplate, previewTemplate, titleId, descriptionId,
+                  picture, mainScreenPicture);
 };
 
 /// When an event runs: again and again, each time for its `durationInMinutes`.
@@ -155,7 +161,8 @@ struct Rules {
     OrderedMap<std::string, OfferRules> offers;
     OrderedMap<std::string, EventRules> events;
 
-    VANTEL_RECORD(Rules, minimumVersion, minigames, newPlayer, levelRewards, cardWeights, hunt, duel, bots, offers, events);
+    VANTEL_RECORD(Rules, minimumVersion, minigames, newPlayer, levelRewards, cardWeights, hunt, duel, bots, offers,
+                  events);
 };
 
 }  // namespace server

@@ -191,7 +191,8 @@ LoginReply Describe(const Turn& turn) {
     for (const auto& [id, location] : turn.content.locations) {
         if (progress::HasLocation(turn, id)) reply.add_available_locations(id);
     }
-    for (const auto& [id, product] : turn.content.storeProducts) reply.add_required_store_products_ids(product.googlePlayId);
+    for (const auto& [id, product] : turn.content.storeProducts)
+        reply.add_required_store_products_ids(product.googlePlayId);
     DescribeBelongings(turn, reply);
     DescribeWeapons(turn, reply);
     *reply.mutable_current_championship() = championships::Describe(turn);
@@ -254,7 +255,8 @@ ConnectUsingGameCenterReply LinkGameCenter(Turn& turn, const ConnectUsingGameCen
     return {};
 }
 
-RestoreProgressUsingGameCenterReply RestoreGameCenter(Turn& turn, const RestoreProgressUsingGameCenterRequest& request) {
+RestoreProgressUsingGameCenterReply RestoreGameCenter(Turn& turn,
+                                                      const RestoreProgressUsingGameCenterRequest& request) {
     return RestoreLinked<RestoreProgressUsingGameCenterReply>(turn, gameCenter, request.id(), request.signature());
 }
 

@@ -34,7 +34,10 @@ Championship NewChampionship(const Turn& turn, int64_t period) {
 class Contest {
 public:
     Contest(const Turn& turn, Championship record)
-        : turn(turn), record(std::move(record)), period(CurrentPeriod(turn)), basket(&turn.content.championships.baskets.at(0)) {
+        : turn(turn),
+          record(std::move(record)),
+          period(CurrentPeriod(turn)),
+          basket(&turn.content.championships.baskets.at(0)) {
         period.index = this->record.period();
         for (const auto& each : turn.content.championships.baskets) {
             if (each.minLevel <= this->record.player_level()) basket = &each;
@@ -57,7 +60,8 @@ public:
     int OwnScore() const { return Total(OwnId()); }
 
     Standings Rank() const {
-        return {turn, Standings::UnlessZero(OwnScore()), [this](int64_t bot) { return Standings::UnlessZero(Total(bot)); }};
+        return {turn, Standings::UnlessZero(OwnScore()),
+                [this](int64_t bot) { return Standings::UnlessZero(Total(bot)); }};
     }
 
     GetChampionshipRankingReply Ranking() const {
@@ -97,7 +101,8 @@ private:
 
     HuntScore RivalCatch(int64_t bot, const AnimalContentModel& animal) const {
         const BotRules& rules = turn.rules.bots;
-        const double strength = std::min(1.0f, rules.rivalStrength + rules.rivalStrengthPerLevel * record.player_level());
+        const double strength =
+            std::min(1.0f, rules.rivalStrength + rules.rivalStrengthPerLevel * record.player_level());
         const double form = std::lerp(0.2, 1, FixedChance("form", bot, period.index));
         const double luck = std::lerp(0.7, 1, FixedChance(animal.id, bot, period.index));
         // Each rival betters each catch once, at a moment of its own.
@@ -144,7 +149,8 @@ void AnnouncePlace(Turn& turn) {
     if (place == 0) return;
     if (before == 0 || place < before) return PushPlace(turn, turn.player.info().player_id(), place, before);
     // The client steps down one place for each rival who passes it.
-    for (int lost = before; lost < place; ++lost) PushPlace(turn, standings.Rows().at(lost - 1).playerId, lost, lost + 1);
+    for (int lost = before; lost < place; ++lost)
+        PushPlace(turn, standings.Rows().at(lost - 1).playerId, lost, lost + 1);
 }
 
 }  // namespace

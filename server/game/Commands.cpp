@@ -141,7 +141,8 @@ const std::vector<Command>& Commands() {
         Change("consent", [](Turn& turn, A) { turn.player.set_privacy_accepted(true); }),
         Change("set coins AMOUNT", [](Turn& turn, A a) { SetBalance(turn, SC, a[0]); }),
         Change("set gems AMOUNT", [](Turn& turn, A a) { SetBalance(turn, HC, a[0]); }),
-        Change("set trophies AMOUNT", [](Turn& turn, A a) { turn.player.mutable_info()->set_trophies(ParseInt(a[0])); }),
+        Change("set trophies AMOUNT",
+               [](Turn& turn, A a) { turn.player.mutable_info()->set_trophies(ParseInt(a[0])); }),
         Change("set level LEVEL",
                [](Turn& turn, A a) { turn.player.mutable_info()->set_xp(progress::XpOfLevel(turn, ParseInt(a[0]))); }),
         Change("set rewarded-hunts COUNT",
@@ -154,11 +155,13 @@ const std::vector<Command>& Commands() {
         Change("grant xp AMOUNT", [](Turn& turn, A a) { progress::AddXp(turn, ParseInt(a[0])); }),
         Change("grant level",
                [](Turn& turn, A) {
-                   progress::AddXp(turn, progress::XpOfLevel(turn, progress::Level(turn) + 1) - turn.player.info().xp());
+                   progress::AddXp(turn,
+                                   progress::XpOfLevel(turn, progress::Level(turn) + 1) - turn.player.info().xp());
                }),
         Change("grant cards ANIMAL AMOUNT", [](Turn& turn, A a) { backpack::AddCards(turn, a[0], ParseInt(a[1])); }),
         Change("grant tokens TOKEN AMOUNT", [](Turn& turn, A a) { backpack::AddTokens(turn, a[0], ParseInt(a[1])); }),
-        Change("grant buff BUFF AMOUNT", [](Turn& turn, A a) { backpack::AddBuff(turn, ParseBuff(a[0]), ParseInt(a[1])); }),
+        Change("grant buff BUFF AMOUNT",
+               [](Turn& turn, A a) { backpack::AddBuff(turn, ParseBuff(a[0]), ParseInt(a[1])); }),
         Change("grant shells AMOUNT", [](Turn& turn, A a) { boosters::AddShells(turn, ParseInt(a[0])); }),
         Change("grant pack BOOSTER", [](Turn& turn, A a) { packs::GrantBooster(turn, a[0]); }),
         Change("grant duel-pack PACK", [](Turn& turn, A a) { boosters::AddDuelPack(turn, a[0]); }),
@@ -236,10 +239,12 @@ std::string RunCommand(std::string_view line, GameService& game) {
     const std::vector<std::string_view> words = engine::Words(line);
     std::vector<std::string_view> patterns;
     for (const Command& command : Commands()) {
-        if (const std::optional<Arguments> arguments = Match(command.pattern, words)) return command.run(game, *arguments);
+        if (const std::optional<Arguments> arguments = Match(command.pattern, words))
+            return command.run(game, *arguments);
         patterns.push_back(command.pattern);
     }
-    throw std::invalid_argument(fmt::format("\"{}\" is none of the server's commands: {}", line, fmt::join(patterns, ", ")));
+    throw std::invalid_argument(
+        fmt::format("\"{}\" is none of the server's commands: {}", line, fmt::join(patterns, ", ")));
 }
 
 }  // namespace server

@@ -41,7 +41,8 @@ struct StepCounter {
 
     int64_t operator()(const deeds::Caught& caught) const {
         // A best catch has as many steps as it has stars.
-        if (const auto* best = As<AnimalBestCatchTask>()) return FitsCatch(*best, caught) ? caught.score.stars() - done : 0;
+        if (const auto* best = As<AnimalBestCatchTask>())
+            return FitsCatch(*best, caught) ? caught.score.stars() - done : 0;
         const auto* hunt = As<AnimalHuntTask>();
         if (!hunt || !FitsCatch(*hunt, caught)) return 0;
         switch (task.type) {

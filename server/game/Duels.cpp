@@ -129,7 +129,8 @@ void MoveBot(Turn& turn, Duel& duel) {
     const DuelRules& rules = turn.rules.duel;
     const bool begins = !duel.bot_is_hunting();
     duel.set_bot_is_hunting(begins);
-    duel.set_bot_acts_at(duel.bot_acts_at() + Draw(turn.random, begins ? rules.botHuntSeconds : rules.botRestSeconds) * second);
+    duel.set_bot_acts_at(duel.bot_acts_at() +
+                         Draw(turn.random, begins ? rules.botHuntSeconds : rules.botRestSeconds) * second);
     if (begins) return turn.Push<DuelBeginHunt>().set_playerid(duel.bot().player_info().player_id());
 
     const bool holdsBack = turn.world.steering.duelResult.value_or(Reply::LOSS) != Reply::LOSS;

@@ -57,7 +57,8 @@ public:
         const double best = event.thresholdRewards.empty() ? 0 : event.thresholdRewards.back().score;
         const double time = std::clamp(static_cast<double>(turn.now - period.Start()) / period.length, 0.0, 1.0);
         return {turn, Standings::UnlessZero(Score()), [&](int64_t bot) {
-                    const double effort = bots::Skill(turn, bot) * std::lerp(0.4, 1, FixedChance(event.id, bot, period.index));
+                    const double effort =
+                        bots::Skill(turn, bot) * std::lerp(0.4, 1, FixedChance(event.id, bot, period.index));
                     const double score = best * turn.rules.bots.eventStrength * effort * std::lerp(0.1, 1, time);
                     return Standings::UnlessZero(static_cast<int>(score));
                 }};
@@ -94,7 +95,8 @@ private:
 
     bool AreComplete(const std::vector<std::string>& taskIds) const {
         bool all = true;
-        ForEachTask([&](const auto& task) { all = all && (std::ranges::count(taskIds, task.id) == 0 || IsComplete(task)); });
+        ForEachTask(
+            [&](const auto& task) { all = all && (std::ranges::count(taskIds, task.id) == 0 || IsComplete(task)); });
         return all;
     }
 

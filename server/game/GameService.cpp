@@ -52,7 +52,8 @@ void GameService::Handle(Peer& peer, const WireMessage& request, int32_t request
         if (const auto* login = dynamic_cast<const LoginRequest*>(&request)) return LogIn(peer, *login, requestNo);
         Require(seats.contains(&peer), "not logged in");
         RunDue(peer);
-        Play(peer, [&](Turn& turn) { return Answer(turn, request); }, requestNo);
+        Play(
+            peer, [&](Turn& turn) { return Answer(turn, request); }, requestNo);
     } catch (const Refusal& refusal) {
         SendError(peer, type, refusal.what(), requestNo);
     } catch (const std::exception& failure) {
@@ -122,7 +123,8 @@ void GameService::LogIn(Peer& peer, const LoginRequest& request, int32_t request
     });
 
     // An account plays in one place at a time.
-    const auto earlier = std::ranges::find(seats, known, [](const auto& seat) { return seat.second.player.info().player_id(); });
+    const auto earlier =
+        std::ranges::find(seats, known, [](const auto& seat) { return seat.second.player.info().player_id(); });
     if (earlier != seats.end()) {
         Peer& ousted = *earlier->first;
         Leave(ousted);
@@ -132,7 +134,8 @@ void GameService::LogIn(Peer& peer, const LoginRequest& request, int32_t request
     Deliver(peer, turn, &reply, requestNo);
 }
 
-void GameService::Play(Peer& peer, const std::function<std::unique_ptr<WireMessage>(Turn&)>& action, int32_t requestNo) {
+void GameService::Play(Peer& peer, const std::function<std::unique_ptr<WireMessage>(Turn&)>& action,
+                       int32_t requestNo) {
     const Seat& seat = seats.at(&peer);
     Turn turn(world, seat.player, seat.visit);
     std::unique_ptr<WireMessage> reply;

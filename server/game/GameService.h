@@ -53,7 +53,8 @@ private:
 
     void LogIn(Peer& peer, const LoginRequest& request, int32_t requestNo);
     /// `action` may make a reply, which is sent ahead of the pushes.
-    void Play(Peer& peer, const std::function<std::unique_ptr<vantel::WireMessage>(Turn&)>& action, int32_t requestNo = 0);
+    void Play(Peer& peer, const std::function<std::unique_ptr<vantel::WireMessage>(Turn&)>& action,
+              int32_t requestNo = 0);
     void Deliver(Peer& peer, Turn& turn, const vantel::WireMessage* reply, int32_t requestNo);
 
     World world;

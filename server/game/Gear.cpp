@@ -26,7 +26,8 @@ const WeaponTraitContentModel& TraitOf(const WeaponContentModel& weapon, const s
 
 bool AppliesTo(const WeaponTraitContentModel& trait, const AnimalContentModel& animal) {
     if (trait.type == "animal_specific_weight") return trait.animalId == animal.id;
-    if (trait.type == "animal_rarity_weight" || trait.type == "improved_luck_rarity") return trait.rarity == animal.rarity;
+    if (trait.type == "animal_rarity_weight" || trait.type == "improved_luck_rarity")
+        return trait.rarity == animal.rarity;
     return true;
 }
 

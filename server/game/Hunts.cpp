@@ -90,7 +90,8 @@ void Pay(Turn& turn, MinigameResultSubmitReply& reply) {
     reply.set_rewarded_hunts(turn.player.rewarded_hunts());
     reply.set_seconds_till_rewarded_hunts_reset(turn.SecondsUntil(today.End()));
 
-    const int limit = progress.rewardedHuntsLimit + static_cast<int>(gear::TraitTotal(turn, "increased_rewarded_hunts"));
+    const int limit =
+        progress.rewardedHuntsLimit + static_cast<int>(gear::TraitTotal(turn, "increased_rewarded_hunts"));
     if (!reply.has_result() || reply.rewarded_hunts() >= limit) return;
 
     const AnimalContentModel& animal = turn.content.animals.at(reply.result().animal_id());

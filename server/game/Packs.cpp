@@ -14,7 +14,8 @@ using Animals = std::vector<const AnimalContentModel*>;
 Animals PoolOf(const Turn& turn, const vantel::BoosterContentModel& booster) {
     Animals pool;
     for (const auto& [id, animal] : turn.content.animals) {
-        const bool isLocal = booster.dynamicPool == vantel::DynamicPool::LOCATION && animal.locationId == booster.location;
+        const bool isLocal =
+            booster.dynamicPool == vantel::DynamicPool::LOCATION && animal.locationId == booster.location;
         const bool isAvailable = booster.dynamicPool == vantel::DynamicPool::AVAILABLE_LOCATIONS &&
                                  progress::HasLocation(turn, animal.locationId);
         if (isLocal || isAvailable || std::ranges::count(booster.staticPool, id) > 0) pool.push_back(&animal);
@@ -29,7 +30,8 @@ OrderedMap<std::string, int> DrawCards(Turn& turn, const vantel::BoosterContentM
 
     const auto drawFrom = [&](const Animals& animals, int count) {
         const auto weightOf = [&](const auto* animal) { return ValueOr(turn.rules.cardWeights, animal->rarity); };
-        for (; count > 0 && !animals.empty(); --count, --left) ++cards[DrawWeighted(turn.random, animals, weightOf)->id];
+        for (; count > 0 && !animals.empty(); --count, --left)
+            ++cards[DrawWeighted(turn.random, animals, weightOf)->id];
     };
     const Animals pool = PoolOf(turn, booster);
     for (const auto& guarantee : booster.guaranteedRarietes) {
@@ -104,7 +106,8 @@ GrantedItemPackInfo Grant(Turn& turn, const ItemPackInfo& contents) {
     *pack.mutable_buffs() = contents.buffs();
     *pack.mutable_cards() = contents.cards();
     *pack.mutable_weapon_tokens() = contents.weapon_tokens();
-    for (const std::string& id : contents.boosters()) *pack.add_boosters() = Open(turn, Named(turn.content.boosters, id));
+    for (const std::string& id : contents.boosters())
+        *pack.add_boosters() = Open(turn, Named(turn.content.boosters, id));
     *turn.player.add_unclaimed_packs() = pack;
     return pack;
 }

@@ -72,7 +72,8 @@ bool IsInTop(const Turn& turn, const AnimalContentModel& animal, int64_t playerI
 
 int BestRivalScore(const Turn& turn, const AnimalContentModel& animal) {
     int best = 0;
-    for (int64_t bot = 1; bots::Exists(turn, bot); ++bot) best = std::max(best, bots::BestHunt(turn, bot, animal).score());
+    for (int64_t bot = 1; bots::Exists(turn, bot); ++bot)
+        best = std::max(best, bots::BestHunt(turn, bot, animal).score());
     return best;
 }
 
@@ -85,7 +86,8 @@ GetPreyRankingReply OfPrey(Turn& turn, const GetPreyRankingRequest& request) {
     const AnimalContentModel* animal = turn.content.animals.Find(request.animal_id());
     if (!animal) return reply;
     const Standings standings = PreyStandings(turn, *animal);
-    for (int place = 1; place <= standings.Listed(); ++place) *reply.add_top() = PreyEntry(turn, *animal, standings, place);
+    for (int place = 1; place <= standings.Listed(); ++place)
+        *reply.add_top() = PreyEntry(turn, *animal, standings, place);
     if (standings.OwnPlace() > 0) *reply.mutable_self() = PreyEntry(turn, *animal, standings, standings.OwnPlace());
     return reply;
 }

@@ -9,7 +9,8 @@ namespace server {
 
 /// The request line and the headers of an HTTP request.
 struct HttpHead {
-    /// Takes the head off the front of `received`; nothing while it is incomplete. Throws if it is malformed or too long.
+    /// Takes the head off the front of `received`; nothing while it is incomplete. Throws if it is malformed or too
+    /// long.
     static std::optional<HttpHead> Take(std::string& received);
 
     /// The value of a header, asked for in lower case; empty when it is missing.

@@ -87,7 +87,8 @@ public:
         if (closed) return;
         if (outgoing.size() >= maxQueuedMessages) return Close();
         outgoing.push_back(std::move(bytes));
-        if (outgoing.size() == 1) Write();
+        // Not before the running handler has ended: whoever sees a reply can count on its pushes having been queued.
+        if (outgoing.size() == 1) asio::post(network.io, [self = shared_from_this()] { self->Write(); });
     }
 
     void KeepOpen() override { keptOpen = true; }
