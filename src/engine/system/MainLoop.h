@@ -16,7 +16,7 @@ public:
     Duration WaitTime(Duration now, int targetRate) const;
     /// Starts a picture, and gives the number of logic frames to run for it: 1 to `maxFramesPerPicture`.
     int BeginPicture(Duration now, int targetRate);
-    /// Forgets the time that has passed, at the start and after a pause.
+    /// Forgets the time that has passed, at the start.
     void Restart(Duration now);
 
 private:

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/math/Curve.h"
-#include "engine/math/Random.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -16,6 +15,8 @@ VANTEL_ENUM(EmitterShape, Cone, Sphere, Circle, Box);
 /// Emits small quads that face the camera. Pairs of numbers are ranges from which each particle draws its own value.
 class ParticleSystem : public Renderer {
 public:
+    ParticleSystem() { shadows = ShadowCasting::Off; }
+
     /// These three also reach the systems below this one. `Play` starts the emission again from its beginning.
     void Play();
     /// Ends the emission; the living particles go on.
@@ -28,7 +29,7 @@ public:
     int ParticleCount() const { return static_cast<int>(particles.size()); }
 
     Bounds LocalBounds() const override { return WorldBounds().Transformed(Host().WorldToLocal()); }
-    Bounds WorldBounds() const override { return bounds.Transformed(MeshMatrix()); }
+    Bounds WorldBounds() const override { return particles.empty() ? Bounds() : bounds.Transformed(MeshMatrix()); }
 
     /// Adds a quad for each particle, in the space they move in, spread along the two given unit vectors.
     void AppendQuads(MeshData& target, Vec3 right, Vec3 up) const;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/Fields.h"
+
+namespace engine {
+
+class RenderTexture;
+class Texture;
+
+/// `SgxGaussian` works out its sample places at the vertices, which old tile-based processors are faster at.
+enum class BlurMode { StandardGaussian, SgxGaussian };
+VANTEL_ENUM(BlurMode, StandardGaussian, SgxGaussian);
+
+/// The settings of a blur.
+struct BlurPostProcess {
+    BlurMode mode = BlurMode::StandardGaussian;
+    /// How many times the picture is halved first.
+    int downsample = 1;
+    int blurIterations = 1;
+    float blurSize = 3;
+
+    VANTEL_RECORD(BlurPostProcess, mode, downsample, blurIterations, blurSize);
+};
+
+/// A separable Gaussian blur on a smaller copy of a picture.
+class BlurEffect {
+public:
+    /// The small, blurred copy, as a temporary target.
+    static std::shared_ptr<RenderTexture> Blurred(Texture& source, const BlurPostProcess& settings);
+    /// Stretches that copy over `destination`, or over the screen.
+    static void Render(Texture& source, RenderTexture* destination, const BlurPostProcess& settings);
+};
+
+}  // namespace engine
