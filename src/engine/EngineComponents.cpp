@@ -2,11 +2,13 @@
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/RenderComponents.h"
 
 namespace engine {
 
 void RegisterEngineComponents() {
     // One line a subsystem.
+    RegisterRenderComponents();
     RegisterAnimationComponents();
     RegisterAudioComponents();
 }

@@ -1,6 +1,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 
 #include "engine/base/Services.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
