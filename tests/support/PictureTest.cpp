@@ -20,7 +20,8 @@ Bitmap DrawPicture(Display& display) {
 }
 
 Rgba Probe(const Bitmap& picture, float x, float y) {
-    return picture.At(Clamp(FloorToInt(x * picture.width), 0, picture.width - 1), Clamp(FloorToInt(y * picture.height), 0, picture.height - 1));
+    return picture.At(Clamp(FloorToInt(x * picture.width), 0, picture.width - 1),
+                      Clamp(FloorToInt(y * picture.height), 0, picture.height - 1));
 }
 
 int Brightness(Rgba pixel) {
@@ -34,7 +35,8 @@ testing::AssertionResult IsColor(Rgba pixel, std::string_view color, int toleran
 
 int CountDifferences(const Bitmap& first, const Bitmap& second, int tolerance) {
     int count = 0;
-    for (size_t index = 0; index < first.pixels.size(); ++index) count += Distance(first.pixels[index], second.pixels.at(index)) > tolerance;
+    for (size_t index = 0; index < first.pixels.size(); ++index)
+        count += Distance(first.pixels[index], second.pixels.at(index)) > tolerance;
     return count;
 }
 

@@ -24,7 +24,8 @@ void PrintTo(Rgba pixel, std::ostream* stream);
 /// An engine that draws, without a window.
 class PictureTest : public EngineTest {
 protected:
-    explicit PictureTest(int width = 320, int height = 180) : display({.width = width, .height = height, .offscreen = true}) {}
+    explicit PictureTest(int width = 320, int height = 180)
+        : display({.width = width, .height = height, .offscreen = true}) {}
 
     Bitmap Picture() { return DrawPicture(display); }
 

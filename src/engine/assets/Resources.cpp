@@ -92,6 +92,8 @@ private:
 struct LoadedAssets {
     std::map<std::pair<std::type_index, std::string>, std::weak_ptr<void>> shared;
     std::vector<std::shared_ptr<void>> kept;
+    /// How many loads are waiting for the one that is running.
+    int nesting = 0;
 };
 
 }  // namespace
@@ -143,6 +145,10 @@ std::shared_ptr<void> Resources::LoadShared(const std::type_info& type, std::str
     if (const auto found = loaded.shared.find(key); found != loaded.shared.end()) {
         if (auto asset = found->second.lock()) return asset;
     }
+    constexpr int deepestNesting = 32;
+    if (loaded.nesting == deepestNesting) throw std::runtime_error(fmt::format("\"{}\" needs itself", name));
+    ++loaded.nesting;
+    const std::unique_ptr<int, void (*)(int*)> unnest(&loaded.nesting, [](int* nesting) { --*nesting; });
     std::shared_ptr<void> asset = create(std::string(name));
     if (asset) {
         loaded.shared[key] = asset;

@@ -13,8 +13,11 @@
 namespace engine {
 
 void RegisterRenderComponents() {
-    ComponentTypes::Add<Camera, Light, StageLight, MeshRenderer, SkinnedRenderer, LodGroup, ParticleSystem, Sky, LensFlare, FlareLayer>();
-    Templates::AddImporter("models", ".glb", [](const std::filesystem::path& file, SceneObject& root) { Model::ReadFile(file)->Build(root); });
+    ComponentTypes::Add<Camera, Light, StageLight, MeshRenderer, SkinnedRenderer, LodGroup, ParticleSystem, Sky,
+                        LensFlare, FlareLayer>();
+    Templates::AddImporter("models", ".glb", [](const std::filesystem::path& file, SceneObject& root) {
+        Model::ReadFile(file)->Build(root);
+    });
 }
 
 }  // namespace engine

@@ -81,12 +81,15 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+        for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(channel, 8);
         // Everything is drawn into the screen texture; the window only receives a copy.
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-        const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        handle.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height, flags));
+        const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        handle.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      config.width, config.height, flags));
         if (!handle) Fail("No window with OpenGL ES could be opened");
         context.reset(SDL_GL_CreateContext(handle.get()));
         if (!context) Fail("This display does not offer OpenGL ES 3.0");
@@ -96,7 +99,8 @@ public:
             Screen::SetSize(config.width, config.height);
             return;
         }
-        SDL_SetWindowMinimumSize(handle.get(), std::min(smallestWidth, config.width), std::min(smallestHeight, config.height));
+        SDL_SetWindowMinimumSize(handle.get(), std::min(smallestWidth, config.width),
+                                 std::min(smallestHeight, config.height));
         SDL_GL_SetSwapInterval(1);
         SDL_StartTextInput();
         gyroscope.emplace();
@@ -140,7 +144,8 @@ void Display::PollEvents() {
             Engine::RequestQuit();
         } else if (event.type == SDL_APP_WILLENTERBACKGROUND || change == SDL_WINDOWEVENT_MINIMIZED) {
             setPaused(true);
-        } else if (event.type == SDL_APP_DIDENTERFOREGROUND || change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) {
+        } else if (event.type == SDL_APP_DIDENTERFOREGROUND || change == SDL_WINDOWEVENT_RESTORED ||
+                   change == SDL_WINDOWEVENT_MAXIMIZED) {
             setPaused(false);
         } else if (change == SDL_WINDOWEVENT_SIZE_CHANGED && !window->offscreen) {
             window->ReportSize();

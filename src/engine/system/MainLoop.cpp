@@ -30,7 +30,8 @@ int FramePacer::BeginPicture(Duration now, int targetRate) {
 
     // Rounding leaves half a frame of slack, so that jitter does not turn a steady 1, 1, 1 into 2, 0, 1.
     const int frames = Clamp(RoundToInt((seconds - simulatedUntil) / frameSeconds), 1, maxFramesPerPicture);
-    simulatedUntil = Clamp(simulatedUntil + frames * frameSeconds, seconds - frameSeconds / 2, seconds + frameSeconds / 2);
+    simulatedUntil =
+        Clamp(simulatedUntil + frames * frameSeconds, seconds - frameSeconds / 2, seconds + frameSeconds / 2);
     return frames;
 }
 

@@ -21,10 +21,11 @@ std::optional<RawEvent> Mouse(Phase phase, Uint32 device, Vec2 position, Vec2 wi
 
 std::optional<RawEvent> Keyboard(const SDL_KeyboardEvent& event) {
     static const std::map<SDL_Keycode, Key> keys{
-        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_TAB, Key::Tab}, {SDLK_LEFT, Key::Left},
-        {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End},
-        {SDLK_SPACE, Key::Space}, {SDLK_F1, Key::F1}};
+        {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape},      {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+        {SDLK_TAB, Key::Tab},        {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},
+        {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},           {SDLK_HOME, Key::Home},
+        {SDLK_END, Key::End},        {SDLK_SPACE, Key::Space},         {SDLK_F1, Key::F1}};
 
     const bool down = event.type == SDL_KEYDOWN;
     if (down && event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL) != 0) {
@@ -41,14 +42,17 @@ std::optional<RawEvent> Keyboard(const SDL_KeyboardEvent& event) {
 std::optional<RawEvent> SdlInput::Translate(const SDL_Event& event, Vec2 windowSize) {
     const auto finger = [&](Phase phase) -> std::optional<RawEvent> {
         if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return {};
-        return RawPointer{phase, NumberOf(event.tfinger.fingerId, phase == Phase::Up), ToPixels({event.tfinger.x, event.tfinger.y})};
+        return RawPointer{phase, NumberOf(event.tfinger.fingerId, phase == Phase::Up),
+                          ToPixels({event.tfinger.x, event.tfinger.y})};
     };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return {};
-            return Mouse(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, event.button.which, {event.button.x, event.button.y}, windowSize);
-        case SDL_MOUSEMOTION: return Mouse(Phase::Move, event.motion.which, {event.motion.x, event.motion.y}, windowSize);
+            return Mouse(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, event.button.which,
+                         {event.button.x, event.button.y}, windowSize);
+        case SDL_MOUSEMOTION:
+            return Mouse(Phase::Move, event.motion.which, {event.motion.x, event.motion.y}, windowSize);
         case SDL_MOUSEWHEEL: return RawWheel{{event.wheel.preciseX, event.wheel.preciseY}};
         case SDL_FINGERDOWN: return finger(Phase::Down);
         case SDL_FINGERMOTION: return finger(Phase::Move);

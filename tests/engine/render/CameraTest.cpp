@@ -13,8 +13,11 @@ namespace {
 using Unseen = EngineTest;
 
 TEST_F(Unseen, PointsGoToTheScreenAndBack) {
-    for (const char* lens : {R"(fieldOfView="90")", R"(fieldOfView="8" lensShift="0.1 -0.2")", R"(orthographic="true" lensShift="0.2 0")"}) {
-        const auto camera = Spawn(fmt::format(R"(<Object position="3 2 1" rotation="10 40 0" scale="2"><Camera {}/></Object>)", lens))->GetComponent<Camera>();
+    for (const char* lens : {R"(fieldOfView="90")", R"(fieldOfView="8" lensShift="0.1 -0.2")",
+                             R"(orthographic="true" lensShift="0.2 0")"}) {
+        const auto camera =
+            Spawn(fmt::format(R"(<Object position="3 2 1" rotation="10 40 0" scale="2"><Camera {}/></Object>)", lens))
+                ->GetComponent<Camera>();
         const Vec3 ahead = camera->WorldToViewportPoint(camera->Host().Position() + camera->Host().Forward() * 7.f);
         EXPECT_LT(glm::distance(ahead, Vec3(Vec2(0.5f) - camera->lensShift, 7)), 1e-4f) << lens;
 
@@ -70,7 +73,8 @@ TEST_F(Unseen, TheLevelOfDetailFollowsTheSizeInThePicture) {
         tree->SetPosition({0, 0, distance});
         Frames();
         std::string shown;
-        for (const auto& renderer : tree->GetComponentsInChildren<Renderer>()) shown += renderer->IsVisible() ? renderer->Host().Name() : "";
+        for (const auto& renderer : tree->GetComponentsInChildren<Renderer>())
+            shown += renderer->IsVisible() ? renderer->Host().Name() : "";
         return shown;
     };
     EXPECT_EQ(shownAt(4.9f), "fine");

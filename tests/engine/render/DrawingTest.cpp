@@ -21,7 +21,8 @@ protected:
     }
 
     Ref<MeshRenderer> Shape(std::string_view mesh, std::string_view placement, std::shared_ptr<Material> material) {
-        const auto renderer = Spawn(fmt::format(R"(<Object {}><MeshRenderer mesh="{}"/></Object>)", placement, mesh))->GetComponent<MeshRenderer>();
+        const auto renderer = Spawn(fmt::format(R"(<Object {}><MeshRenderer mesh="{}"/></Object>)", placement, mesh))
+                                  ->GetComponent<MeshRenderer>();
         renderer->materials = {std::move(material)};
         return renderer;
     }
@@ -39,11 +40,13 @@ TEST_F(Drawing, DepthFacesBlendingAndCameraOrder) {
     Shape("quad", R"(position="-4 2 10" scale="3")", Paint("#fff"));
     Shape("quad", R"(position="2 1 5" rotation="0 180 0")", Paint("#f00"));
     Shape("quad", R"(position="2 -1 5" scale="-1 1 1")", Paint("#0f0"));
-    for (const auto& [place, color] : {std::pair(R"(position="0 0 4")", "#ff000080"), std::pair(R"(position="0 0 6")", "#00ff0080")}) {
+    for (const auto& [place, color] :
+         {std::pair(R"(position="0 0 4")", "#ff000080"), std::pair(R"(position="0 0 6")", "#00ff0080")}) {
         Shape("quad", place, Paint(color))->SharedMaterial()->blend = BlendMode::Alpha;
     }
     for (const auto& renderer : Scenes::FindAll<Renderer>()) {
-        if (renderer->SharedMaterial()->blend == BlendMode::Alpha) renderer->SharedMaterial()->queue = Material::transparentQueue;
+        if (renderer->SharedMaterial()->blend == BlendMode::Alpha)
+            renderer->SharedMaterial()->queue = Material::transparentQueue;
     }
     Shape("quad", R"(position="-4 2 10" layer="Front")", Paint("#ff0"));
     camera->cullingMask = LayerMask::Parse("all -Front");
@@ -70,7 +73,9 @@ TEST_F(Drawing, ShadowsFollowTheirCastersAndTheQualitySetting) {
     const auto rock = Shape("cube", R"(position="-3 3 3")", lit);
     rock->shadows = ShadowCasting::Still;
     const auto bird = Shape("cube", R"(position="-3 3 -3")", lit);
-    const auto shaded = [&](const Bitmap& picture, float z) { return Brightness(At(picture, {0, 0, z})) < Brightness(At(picture, {6, 0, z})) - 40; };
+    const auto shaded = [&](const Bitmap& picture, float z) {
+        return Brightness(At(picture, {0, 0, z})) < Brightness(At(picture, {6, 0, z})) - 40;
+    };
 
     Bitmap picture = Picture();
     EXPECT_TRUE(shaded(picture, 3) && shaded(picture, -3) && !shaded(picture, 0));
@@ -91,13 +96,18 @@ TEST_F(Drawing, FogGrowsWithDistanceButNotOnAStage) {
     const auto lit = Resources::Require<Material>("Lit");
     Shape("quad", R"(position="-1 0 5")", lit);
     Shape("quad", R"(position="20 0 100" scale="10")", lit);
-    RenderSettings::Current() = {.ambientMode = AmbientMode::Flat, .ambientSkyColor = Color::Parse("#080"), .fog = true,
-                                 .fogColor = Color::Parse("#f00"), .fogStartDistance = 10, .fogEndDistance = 90};
+    RenderSettings::Current() = {.ambientMode = AmbientMode::Flat,
+                                 .ambientSkyColor = Color::Parse("#080"),
+                                 .fog = true,
+                                 .fogColor = Color::Parse("#f00"),
+                                 .fogStartDistance = 10,
+                                 .fogEndDistance = 90};
     const Bitmap picture = Picture();
     EXPECT_TRUE(IsColor(At(picture, {-1, 0, 5}), "#080"));
     EXPECT_TRUE(IsColor(At(picture, {20, 0, 100}), "#f00"));
 
-    camera->stageLight = Spawn(R"(<Object><StageLight intensity="0" ambientEquatorColor="#888"/></Object>)")->GetComponent<StageLight>();
+    camera->stageLight =
+        Spawn(R"(<Object><StageLight intensity="0" ambientEquatorColor="#888"/></Object>)")->GetComponent<StageLight>();
     EXPECT_TRUE(IsColor(At(Picture(), {20, 0, 100}), "#888"));
 }
 
@@ -136,7 +146,9 @@ void main() {
 
 TEST_F(Drawing, AntiAliasingAndBlurSoftenAnEdge) {
     Shape("quad", R"(position="0 0 3" rotation="0 0 20")", Paint("#f00"));
-    const auto mixedPixels = [&] { return std::ranges::count_if(Picture().pixels, [](Rgba pixel) { return pixel.r > 30 && pixel.b > 30; }); };
+    const auto mixedPixels = [&] {
+        return std::ranges::count_if(Picture().pixels, [](Rgba pixel) { return pixel.r > 30 && pixel.b > 30; });
+    };
     EXPECT_EQ(mixedPixels(), 0);
     QualitySettings::Current().antiAliasing = 4;
     const auto smoothed = mixedPixels();
@@ -151,7 +163,8 @@ TEST_F(Drawing, AntiAliasingAndBlurSoftenAnEdge) {
 }
 
 TEST_F(Drawing, ACameraDrawsIntoATextureAndAnOverlayIsScissored) {
-    const auto stage = Spawn(R"(<Object position="0 100 0"><Camera depth="-1" backgroundColor="#0f0"/></Object>)")->GetComponent<Camera>();
+    const auto stage = Spawn(R"(<Object position="0 100 0"><Camera depth="-1" backgroundColor="#0f0"/></Object>)")
+                           ->GetComponent<Camera>();
     stage->targetTexture = std::make_shared<RenderTexture>(64, 64, 24, 4);
     Shape("quad", R"(position="0 101 2" scale="9 2 1")", Paint("#f00"));
     const auto quad = Resources::Require<Mesh>("quad");
@@ -159,7 +172,8 @@ TEST_F(Drawing, ACameraDrawsIntoATextureAndAnOverlayIsScissored) {
     Texture* shown = stage->targetTexture.get();
     Camera::OnDrawOverlay().Add(this, [&](Camera& drawing) {
         if (camera != &drawing) return;
-        Graphics::DrawNow({quad.get(), quad->SubMesh(0), textured.get(), Compose({0, 0, 1}, FromEuler(0, 0, 0), Vec3(1)), shown, PixelRect{0, 0, 160, 180}});
+        Graphics::DrawNow({quad.get(), quad->SubMesh(0), textured.get(),
+                           Compose({0, 0, 1}, FromEuler(0, 0, 0), Vec3(1)), shown, PixelRect{0, 0, 160, 180}});
     });
     const Bitmap picture = Picture();
     EXPECT_TRUE(IsColor(Probe(picture, 0.45f, 0.7f), "#f00"));
@@ -200,7 +214,8 @@ TEST_F(Drawing, ACubemapShowsWhatWasAroundWhenItWasRecorded) {
     Frames(5);
     Shader::Globals().SetTexture("_SkyboxCubemap", cubemap);
     const auto recorded = lookAround();
-    for (size_t view = 0; view < live.size(); ++view) EXPECT_LT(CountDifferences(recorded[view], live[view], 20), 150) << view;
+    for (size_t view = 0; view < live.size(); ++view)
+        EXPECT_LT(CountDifferences(recorded[view], live[view], 20), 150) << view;
 }
 
 TEST_F(Drawing, CloudQualityFlaresAndParticlesShow) {
@@ -219,7 +234,8 @@ TEST_F(Drawing, CloudQualityFlaresAndParticlesShow) {
     EXPECT_TRUE(changed());
     camera->Host().AddComponent<FlareLayer>();
     EXPECT_TRUE(changed());
-    Spawn(R"(<Object position="0 1 4" rotation="30 60 0"><ParticleSystem material="Particle" burst="1" startColor="0:#000"/></Object>)");
+    Spawn(
+        R"(<Object position="0 1 4" rotation="30 60 0"><ParticleSystem material="Particle" burst="1" startColor="0:#000"/></Object>)");
     EXPECT_TRUE(changed());
 }
 

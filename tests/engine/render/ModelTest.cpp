@@ -16,7 +16,8 @@ float ShareFacingOut(const MeshData& mesh) {
     int facing = 0;
     for (size_t at = 0; at < mesh.indices.size(); at += 3) {
         const auto corner = [&](int index) { return mesh.vertices.at(mesh.indices[at + index]); };
-        facing += glm::dot(glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position), corner(0).normal) > 0;
+        facing += glm::dot(glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position),
+                           corner(0).normal) > 0;
     }
     return 3.f * static_cast<float>(facing) / static_cast<float>(mesh.indices.size());
 }
@@ -37,14 +38,16 @@ TEST_F(RenderAssets, AModelArrivesLeftHandedAndBendsWithItsBones) {
         const Vec4 value = track.Sample(fall.length + 1);
         const auto bone = elk->FindDescendant(track.node);
         if (track.property == ModelTrack::Property::Position) bone->SetLocalPosition(value);
-        if (track.property == ModelTrack::Property::Rotation) bone->SetLocalRotation(Quat(value.w, value.x, value.y, value.z));
+        if (track.property == ModelTrack::Property::Rotation)
+            bone->SetLocalRotation(Quat(value.w, value.x, value.y, value.z));
     }
     EXPECT_LT(elk->FindDescendant("Chest")->Up().x, -0.7f) << "its back points to its left";
     skin->BakeMesh(baked, false);
     EXPECT_LT(baked.LocalBounds().max.y, skin->LocalBounds().max.y * 0.6f);
     for (const Vertex& vertex : baked.Data().vertices) {
         const Bounds bounds = skin->WorldBounds();
-        ASSERT_TRUE(Bounds::FromCenter(bounds.Center(), bounds.Size() + 0.001f).Contains(elk->TransformPoint(vertex.position)));
+        ASSERT_TRUE(
+            Bounds::FromCenter(bounds.Center(), bounds.Size() + 0.001f).Contains(elk->TransformPoint(vertex.position)));
     }
 }
 
@@ -87,7 +90,9 @@ TEST_F(RenderAssets, CombiningKeepsTheOrderAndTheOutsideOfMirroredPieces) {
 }
 
 TEST_F(RenderAssets, PicturesKeepTheirWayUpAndBrokenOnesAreRefused) {
-    const auto svg = assets.Write("flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="2" fill="#f00"/></svg>)");
+    const auto svg = assets.Write(
+        "flag.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="2" fill="#f00"/></svg>)");
     const Bitmap drawn = Bitmap::Load(svg, 2);
     ASSERT_EQ(drawn.height, 8);
     EXPECT_EQ(drawn.At(3, 7), (Rgba{255, 0, 0, 255}));
@@ -102,8 +107,10 @@ TEST_F(RenderAssets, PicturesKeepTheirWayUpAndBrokenOnesAreRefused) {
 
 TEST_F(RenderAssets, ABrokenMaterialSaysWhere) {
     WriteAsset("shaders/Loop.glsl", "#include \"Loop\"");
-    for (const char* xml : {"<Material/>", R"(<Material shader="Nowhere"/>)", R"(<Material shader="Loop"/>)", R"(<Material use="Lit" blend="Soft"/>)",
-                            R"(<Material use="Lit"><Colour name="_Color" value="#fff"/></Material>)", R"(<Material use="Broken"/>)"}) {
+    for (const char* xml :
+         {"<Material/>", R"(<Material shader="Nowhere"/>)", R"(<Material shader="Loop"/>)",
+          R"(<Material use="Lit" blend="Soft"/>)",
+          R"(<Material use="Lit"><Colour name="_Color" value="#fff"/></Material>)", R"(<Material use="Broken"/>)"}) {
         WriteAsset("materials/Broken.xml", xml);
         EXPECT_THROW(Resources::Load<Material>("Broken"), DataError) << xml;
     }

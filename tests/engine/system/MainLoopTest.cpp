@@ -16,8 +16,8 @@ TEST(FramePacer, LogicKeepsItsPaceWhateverThePicturesCost) {
         int pictures;
         int frames;
     };
-    for (const Case& run : {Case{60, 0.002, 600, 600}, Case{0, 0.002, 600, 600}, Case{30, 0.002, 300, 600}, Case{45, 0.002, 450, 600},
-                            Case{60, 0.039, 250, 600}, Case{60, 0.099, 100, 400}}) {
+    for (const Case& run : {Case{60, 0.002, 600, 600}, Case{0, 0.002, 600, 600}, Case{30, 0.002, 300, 600},
+                            Case{45, 0.002, 450, 600}, Case{60, 0.039, 250, 600}, Case{60, 0.099, 100, 400}}) {
         FramePacer pacer;
         Random random(1);
         Duration now{};
@@ -46,7 +46,9 @@ protected:
 TEST_F(WindowEvents, InputArrivesInScreenPixelsAndFingersKeepTheirNumbers) {
     std::vector<RawPointer> pointers;
     RawInput::OnEvent().Add(this, [&](const RawEvent& event) { pointers.push_back(std::get<RawPointer>(event)); });
-    const auto finger = [](Uint32 type, SDL_FingerID id) { Push({.tfinger = {.type = type, .touchId = 1, .fingerId = id, .x = 0.25f, .y = 0.25f}}); };
+    const auto finger = [](Uint32 type, SDL_FingerID id) {
+        Push({.tfinger = {.type = type, .touchId = 1, .fingerId = id, .x = 0.25f, .y = 0.25f}});
+    };
     Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 0}});
     Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}});
     Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT}});

@@ -19,7 +19,9 @@ std::shared_ptr<Mesh> LensFlare::MeshFor(const Camera&) {
     MeshData mesh;
     for (const FlareElement& element : elements) {
         const auto corner = [&](float x, float y) {
-            return Vertex{.position = Vec3(x * element.size, y * element.size, element.position), .color = Rgba::From(element.color), .uv = {x, y}};
+            return Vertex{.position = Vec3(x * element.size, y * element.size, element.position),
+                          .color = Rgba::From(element.color),
+                          .uv = {x, y}};
         };
         mesh.AddQuad(corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1));
     }

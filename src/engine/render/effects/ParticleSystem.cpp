@@ -75,7 +75,9 @@ void ParticleSystem::Advance(float seconds) {
         particle.age += seconds;
         particle.velocity = (particle.velocity + pull * seconds) * keptSpeed;
         particle.position += particle.velocity * seconds;
-        if (flutter != 0) particle.position += glm::sin(Vec3(1.3f, 0.7f, 1.1f) * (particle.age + particle.phase)) * (flutter * seconds);
+        if (flutter != 0)
+            particle.position +=
+                glm::sin(Vec3(1.3f, 0.7f, 1.1f) * (particle.age + particle.phase)) * (flutter * seconds);
         particle.rotation += particle.spin * seconds;
         // Twice the size leaves room for turning and growing.
         bounds.Encapsulate(Bounds::FromCenter(particle.position, Vec3(particle.size * 2)));
@@ -109,7 +111,8 @@ ParticleSystem::Particle ParticleSystem::NewParticle() {
         position = Vec3(spot * radius, 0);
         direction = Vec3(Normalized(spot) * std::sin(spread), std::cos(spread));
     } else {
-        const Vec3 spot = shape == EmitterShape::Sphere ? random.InsideUnitSphere() : Vec3(random.InsideUnitCircle(), 0);
+        const Vec3 spot =
+            shape == EmitterShape::Sphere ? random.InsideUnitSphere() : Vec3(random.InsideUnitCircle(), 0);
         position = spot * radius;
         direction = Normalized(spot);
     }
@@ -134,7 +137,8 @@ void ParticleSystem::AppendQuads(MeshData& target, Vec3 right, Vec3 up) const {
         const Vec3 along = up * cosine - right * sine;
         const Rgba color = Rgba::From(particle.color * colorOverLifetime.Evaluate(life));
         const auto corner = [&](float u, float v) {
-            return Vertex{.position = particle.position + across * (u - 0.5f) + along * (v - 0.5f), .color = color, .uv = {u, v}};
+            return Vertex{
+                .position = particle.position + across * (u - 0.5f) + along * (v - 0.5f), .color = color, .uv = {u, v}};
         };
         target.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
     }
@@ -143,7 +147,8 @@ void ParticleSystem::AppendQuads(MeshData& target, Vec3 right, Vec3 up) const {
 std::shared_ptr<Mesh> ParticleSystem::MeshFor(const Camera& camera) {
     if (particles.empty()) return nullptr;
     if (!quads) quads = std::make_shared<Mesh>();
-    const Quat facing = worldSpace ? camera.Host().Rotation() : glm::inverse(Host().Rotation()) * camera.Host().Rotation();
+    const Quat facing =
+        worldSpace ? camera.Host().Rotation() : glm::inverse(Host().Rotation()) * camera.Host().Rotation();
     MeshData& data = quads->Edit();
     data.Clear();
     AppendQuads(data, facing * axis::right, facing * axis::up);

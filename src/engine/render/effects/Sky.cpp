@@ -7,7 +7,8 @@ namespace {
 
 /// Seen from inside. The colours are worked out at the vertices, so the rings lie closest where they change fastest.
 MeshData Dome() {
-    constexpr std::array elevations{-90.f, -12.f, 0.f, 2.f, 4.f, 7.f, 10.f, 14.f, 18.f, 23.f, 29.f, 36.f, 45.f, 57.f, 72.f, 90.f};
+    constexpr std::array elevations{-90.f, -12.f, 0.f,  2.f,  4.f,  7.f,  10.f, 14.f,
+                                    18.f,  23.f,  29.f, 36.f, 45.f, 57.f, 72.f, 90.f};
     constexpr uint32_t segments = 48;
     MeshData mesh;
     for (const float elevation : elevations) {

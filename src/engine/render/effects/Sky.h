@@ -8,7 +8,8 @@ namespace engine {
 enum class CloudQuality { Low, High };
 VANTEL_ENUM(CloudQuality, Low, High);
 
-/// The live sky: a dome around whichever camera draws it, with the sun and drifting clouds. Its material has the colours.
+/// The live sky: a dome around whichever camera draws it, with the sun and drifting clouds. Its material has the
+/// colours.
 class Sky : public Renderer {
 public:
     Sky();

@@ -23,7 +23,8 @@ Color FromLinear(Vec4 color) {
 }
 
 Vec4 ToVector(const std::vector<double>& numbers, Vec4 fallback) {
-    for (int index = 0; index < std::min<int>(4, std::ssize(numbers)); ++index) fallback[index] = static_cast<float>(numbers[index]);
+    for (int index = 0; index < std::min<int>(4, std::ssize(numbers)); ++index)
+        fallback[index] = static_cast<float>(numbers[index]);
     return fallback;
 }
 
@@ -31,7 +32,8 @@ template <class T>
 float ReadAs(const unsigned char* bytes, bool normalized) {
     T value;
     std::memcpy(&value, bytes, sizeof value);
-    return normalized ? std::max(static_cast<float>(value) / static_cast<float>(std::numeric_limits<T>::max()), -1.f) : static_cast<float>(value);
+    return normalized ? std::max(static_cast<float>(value) / static_cast<float>(std::numeric_limits<T>::max()), -1.f)
+                      : static_cast<float>(value);
 }
 
 float ReadNumber(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
@@ -52,7 +54,8 @@ public:
     explicit GltfReader(const tinygltf::Model& parsed) : file(parsed), placeOfNode(parsed.nodes.size(), -1) {
         for (const int root : file.scenes.at(std::max(0, file.defaultScene)).nodes) AddNode(root, -1, 0);
         for (size_t index = 0; index < file.nodes.size(); ++index) {
-            if (placeOfNode[index] >= 0 && file.nodes[index].mesh >= 0) AddMesh(file.nodes[index], model.nodes[placeOfNode[index]]);
+            if (placeOfNode[index] >= 0 && file.nodes[index].mesh >= 0)
+                AddMesh(file.nodes[index], model.nodes[placeOfNode[index]]);
         }
         model.clips = std::make_shared<ModelClips>();
         for (const tinygltf::Animation& animation : file.animations) model.clips->clips.push_back(ReadClip(animation));
@@ -71,7 +74,8 @@ private:
         const int numbers = tinygltf::GetNumComponentsInType(accessor.type);
         const int stride = accessor.ByteStride(view);
         Require(numberSize > 0 && numbers > 0 && stride > 0, "an accessor has an unknown layout");
-        Require(std::max({view.byteOffset, accessor.byteOffset, accessor.count}) <= buffer.size(), "an accessor lies outside its buffer");
+        Require(std::max({view.byteOffset, accessor.byteOffset, accessor.count}) <= buffer.size(),
+                "an accessor lies outside its buffer");
         const size_t start = view.byteOffset + accessor.byteOffset;
         const size_t end = start + accessor.count * stride - stride + static_cast<size_t>(numbers) * numberSize;
         Require(accessor.count > 0 && end <= buffer.size(), "an accessor lies outside its buffer");
@@ -80,7 +84,8 @@ private:
         std::vector<Vec4> values(accessor.count * vectors, fallback);
         for (size_t element = 0; element < accessor.count; ++element) {
             for (int number = 0; number < numbers; ++number) {
-                const float value = ReadNumber(&buffer[start + element * stride + static_cast<size_t>(number) * numberSize], accessor);
+                const float value =
+                    ReadNumber(&buffer[start + element * stride + static_cast<size_t>(number) * numberSize], accessor);
                 Require(std::isfinite(value), "a number is not finite");
                 values[element * vectors + number / 4][number % 4] = value;
             }
@@ -102,7 +107,8 @@ private:
             Mat4 matrix;
             for (int cell = 0; cell < 16; ++cell) matrix[cell / 4][cell % 4] = static_cast<float>(source.matrix[cell]);
             position = matrix[3];
-            node.scale = {glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2]) * Sign(glm::determinant(matrix))};
+            node.scale = {glm::length(matrix[0]), glm::length(matrix[1]),
+                          glm::length(matrix[2]) * Sign(glm::determinant(matrix))};
             const Quat turn = glm::quat_cast(glm::scale(matrix, 1.f / node.scale));
             rotation = {turn.x, turn.y, turn.z, turn.w};
         }
@@ -142,7 +148,8 @@ private:
         const auto positions = Read(primitive.attributes.at("POSITION"));
         const auto attribute = [&](const char* name, Vec4 fallback) {
             const auto found = primitive.attributes.find(name);
-            auto values = found != primitive.attributes.end() ? Read(found->second, fallback) : std::vector(positions.size(), fallback);
+            auto values = found != primitive.attributes.end() ? Read(found->second, fallback)
+                                                              : std::vector(positions.size(), fallback);
             Require(values.size() == positions.size(), "the attributes of a mesh differ in length");
             return values;
         };
@@ -154,10 +161,12 @@ private:
 
         const auto base = static_cast<uint32_t>(data.vertices.size());
         for (size_t index = 0; index < positions.size(); ++index) {
-            data.vertices.push_back({Vec3(positions[index]) * mirror, Vec3(normals[index]) * mirror, Rgba::From(FromLinear(colors[index])),
-                                     Vec2(uvs[index].x, 1 - uvs[index].y), Vec4(Vec2(lightmapUvs[index]), Vec2(windData[index]))});
+            data.vertices.push_back({Vec3(positions[index]) * mirror, Vec3(normals[index]) * mirror,
+                                     Rgba::From(FromLinear(colors[index])), Vec2(uvs[index].x, 1 - uvs[index].y),
+                                     Vec4(Vec2(lightmapUvs[index]), Vec2(windData[index]))});
         }
-        if (!data.bindPoses.empty()) AddWeights(attribute("JOINTS_0", Vec4(0)), attribute("WEIGHTS_0", Vec4(1, 0, 0, 0)), data);
+        if (!data.bindPoses.empty())
+            AddWeights(attribute("JOINTS_0", Vec4(0)), attribute("WEIGHTS_0", Vec4(1, 0, 0, 0)), data);
 
         const auto indices = primitive.indices >= 0 ? Read(primitive.indices) : std::vector<Vec4>();
         const size_t count = (primitive.indices >= 0 ? indices.size() : positions.size()) / 3 * 3;
@@ -166,7 +175,8 @@ private:
             // The file's front faces run anticlockwise.
             const size_t reversed = corner - corner % 3 + 2 - corner % 3;
             const float index = indices.empty() ? static_cast<float>(reversed) : indices[reversed].x;
-            Require(index >= 0 && index < static_cast<float>(positions.size()), "a triangle names a vertex that is not there");
+            Require(index >= 0 && index < static_cast<float>(positions.size()),
+                    "a triangle names a vertex that is not there");
             data.indices.push_back(base + static_cast<uint32_t>(index));
         }
     }
@@ -203,7 +213,8 @@ private:
         Bitmap bitmap(image.width, image.height);
         const size_t rowSize = image.width * sizeof(Rgba);
         Require(image.image.size() == rowSize * image.height, "a texture is not 8-bit colour");
-        for (int row = 0; row < image.height; ++row) std::memcpy(&bitmap.At(0, image.height - 1 - row), &image.image[row * rowSize], rowSize);
+        for (int row = 0; row < image.height; ++row)
+            std::memcpy(&bitmap.At(0, image.height - 1 - row), &image.image[row * rowSize], rowSize);
         auto texture = std::make_shared<Texture>(bitmap, true);
         texture->wrap = TextureWrap::Repeat;
         return texture;
@@ -211,7 +222,8 @@ private:
 
     ModelClip ReadClip(const tinygltf::Animation& animation) const {
         using enum ModelTrack::Property;
-        static const std::map<std::string, ModelTrack::Property> properties{{"translation", Position}, {"rotation", Rotation}, {"scale", Scale}};
+        static const std::map<std::string, ModelTrack::Property> properties{
+            {"translation", Position}, {"rotation", Rotation}, {"scale", Scale}};
 
         ModelClip clip{.name = animation.name};
         for (const tinygltf::AnimationChannel& channel : animation.channels) {
@@ -220,8 +232,11 @@ private:
             if (property == properties.end() || node < 0) continue;
 
             const tinygltf::AnimationSampler& sampler = animation.samplers.at(channel.sampler);
-            ModelTrack track{.node = model.nodes[node].name, .property = property->second, .stepped = sampler.interpolation == "STEP"};
-            const Vec4 factor = track.property == Rotation ? rotationMirror : Vec4(track.property == Position ? mirror : Vec3(1), 0);
+            ModelTrack track{.node = model.nodes[node].name,
+                             .property = property->second,
+                             .stepped = sampler.interpolation == "STEP"};
+            const Vec4 factor =
+                track.property == Rotation ? rotationMirror : Vec4(track.property == Position ? mirror : Vec3(1), 0);
             const auto values = Read(sampler.output);
             // A spline keeps each value between two tangents; straight lines through the values do for us.
             const bool spline = sampler.interpolation == "CUBICSPLINE";
@@ -249,7 +264,8 @@ std::shared_ptr<Model> Model::ReadFile(const std::filesystem::path& file) {
         tinygltf::Model parsed;
         std::string error;
         std::string warning;
-        if (!tinygltf::TinyGLTF().LoadBinaryFromFile(&parsed, &error, &warning, file.string())) throw std::runtime_error(std::string(Trim(error)));
+        if (!tinygltf::TinyGLTF().LoadBinaryFromFile(&parsed, &error, &warning, file.string()))
+            throw std::runtime_error(std::string(Trim(error)));
         return std::make_shared<Model>(std::move(GltfReader(parsed).model));
     } catch (const std::exception& failure) {
         throw DataError(fmt::format("{}: not a usable model: {}", file.string(), failure.what()));

@@ -13,7 +13,8 @@ std::shared_ptr<Model> Model::LoadAsset(const std::string& name) {
 }
 
 std::shared_ptr<Mesh> Model::FindMesh(std::string_view node) const {
-    const auto found = std::ranges::find_if(nodes, [&](const Node& candidate) { return candidate.mesh && (node.empty() || candidate.name == node); });
+    const auto found = std::ranges::find_if(
+        nodes, [&](const Node& candidate) { return candidate.mesh && (node.empty() || candidate.name == node); });
     return found != nodes.end() ? found->mesh : nullptr;
 }
 
