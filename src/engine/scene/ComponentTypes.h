@@ -18,6 +18,8 @@ struct ComponentType {
     std::unique_ptr<Component> (*create)() = nullptr;
     std::vector<FieldInfo> (*describe)(const Component& sample) = nullptr;
     std::vector<MethodInfo> methods;
+    /// The class and its bases, as far as they have field tables.
+    std::vector<std::string_view> lineage;
     /// Measured on the first instance.
     std::optional<std::vector<FieldInfo>> fields;
     /// One bit for each per-frame step that the class does not override.
@@ -42,7 +44,7 @@ public:
         if (type == nullptr) return;
         type->create = []() -> std::unique_ptr<Component> { return std::unique_ptr<Component>(new T()); };
         type->describe = [](const Component& sample) { return DescribeFields(static_cast<const T&>(sample), &sample); };
-        CollectMethods<T>(type->methods);
+        CollectLineage<T>(*type);
     }
 
     /// The class that takes those attributes of `<Object>` that an object does not have itself. An object written
@@ -60,10 +62,13 @@ private:
     static ComponentType* Declare(const std::type_info& type, std::string_view name);
 
     template <class T>
-    static void CollectMethods(std::vector<MethodInfo>& methods) {
-        const auto add = [&](std::string_view name, auto method) { methods.push_back({name, Caller(method)}); };
+    static void CollectLineage(ComponentType& type) {
+        const auto add = [&](std::string_view name, auto method) { type.methods.push_back({name, Caller(method)}); };
         if constexpr (requires { T::ForEachMethod(add); }) T::ForEachMethod(add);
-        if constexpr (Described<T>) CollectMethods<typename T::FieldBase>(methods);
+        if constexpr (Described<T>) {
+            type.lineage.push_back(T::className);
+            CollectLineage<typename T::FieldBase>(type);
+        }
     }
 
     template <class Class, class Result, class... Args>
