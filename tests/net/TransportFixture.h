@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/base/Log.h"
 #include "net/transport/TamblinClient.h"
 #include "tests/net/Loopback.h"
+#include "tests/support/LogWatch.h"
 
 namespace vantel {
 
@@ -15,16 +15,6 @@ using namespace std::chrono_literals;
 class TransportFixture : public testing::Test {
 protected:
     using State = Client::State;
-
-    TransportFixture() {
-        previousSink = engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Error) ADD_FAILURE() << text;
-        });
-    }
-    ~TransportFixture() override {
-        client.reset();
-        engine::Log::SetSink(previousSink);
-    }
 
     void Start() {
         client = std::make_unique<TamblinClient>(settings, clock);
@@ -49,13 +39,11 @@ protected:
         return frame.value_or(Frame{});
     }
 
+    engine::LogWatch log;
     engine::ManualClock clock;
     Listener listener;
     TransportSettings settings{.host = "127.0.0.1", .port = listener.Port(), .outputBufferSize = 10};
     std::unique_ptr<TamblinClient> client;
-
-private:
-    engine::Log::Sink previousSink;
 };
 
 }  // namespace vantel

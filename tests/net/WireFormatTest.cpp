@@ -45,7 +45,7 @@ TEST(FrameCodec, ALengthBelowTheHeaderIsAProtocolError) {
 }
 
 TEST(HttpRequest, LowersHeadersButNotTheUrlAndKeepsTheirOrder) {
-    HttpRequest request("get", "/Tamblin/8800");
+    handshake::HttpRequest request("get", "/Tamblin/8800");
     request.SetHeader("Host", "first");
     request.SetHeader("Upgrade", "TAMBLIN");
     request.SetHeader("HOST", "Game.Example");
@@ -53,11 +53,11 @@ TEST(HttpRequest, LowersHeadersButNotTheUrlAndKeepsTheirOrder) {
 }
 
 TEST(Handshake, SortsWhatTheServerSent) {
-    using enum HandshakeOutcome::Kind;
+    using enum handshake::Outcome::Kind;
     const std::string status = "HTTP/1.1 101 Switching Protocols\r\n";
     const std::string upgrade = "Connection: Upgrade\r\nUPGRADE:Tamblin \r\n";
     const std::string session = "tamblin-session: old\r\nTamblin-Session: AB:c\r\n";
-    const std::pair<std::string, HandshakeOutcome::Kind> cases[] = {
+    const std::pair<std::string, handshake::Outcome::Kind> cases[] = {
         {status + upgrade + session + "\r\n", Accepted},
         {status + upgrade + session, Incomplete},
         {status + upgrade + session + "\r\nframe bytes", Incomplete},
@@ -72,7 +72,7 @@ TEST(Handshake, SortsWhatTheServerSent) {
         {"\r\n\r\n", Malformed},
     };
     for (const auto& [text, kind] : cases) {
-        const auto outcome = HandshakeOutcome::Classify(text);
+        const auto outcome = handshake::Outcome::Classify(text);
         EXPECT_EQ(outcome.kind, kind) << text;
         EXPECT_EQ(outcome.session, kind == Accepted ? "ab:c" : "");
     }

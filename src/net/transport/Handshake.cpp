@@ -1,23 +1,14 @@
 #include "net/transport/Handshake.h"
 
 #include <algorithm>
-#include <locale>
 
-namespace vantel {
+#include "engine/base/Strings.h"
+
+namespace vantel::handshake {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view whiteSpace = " \t\n\v\f\r";
-    const size_t first = text.find_first_not_of(whiteSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(whiteSpace) - first + 1);
-}
-
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    for (char& letter : lowered) letter = std::tolower(letter, std::locale::classic());
-    return lowered;
-}
+using engine::ToLower;
+using engine::Trim;
 
 /// Removes the first line from `text` and returns it, with its CR if it has one.
 std::string_view TakeLine(std::string_view& text) {
@@ -28,12 +19,11 @@ std::string_view TakeLine(std::string_view& text) {
 
 }  // namespace
 
-HttpRequest::HttpRequest(std::string method, std::string url) : method(std::move(method)), url(std::move(url)) {
-    for (char& letter : this->method) letter = std::toupper(letter, std::locale::classic());
-}
+HttpRequest::HttpRequest(std::string_view method, std::string url)
+    : method(engine::ToUpper(method)), url(std::move(url)) {}
 
 void HttpRequest::SetHeader(std::string_view name, std::string_view value) {
-    headers[Lowered(name)] = Lowered(value);
+    headers[ToLower(name)] = ToLower(value);
 }
 
 std::string HttpRequest::FormatString() const {
@@ -43,9 +33,9 @@ std::string HttpRequest::FormatString() const {
 }
 
 std::optional<HttpResponse> HttpResponse::Parse(std::string_view text) {
-    text = Trimmed(text);
+    text = Trim(text);
     HttpResponse response;
-    response.responseLine = Trimmed(TakeLine(text));
+    response.responseLine = Trim(TakeLine(text));
     if (!response.responseLine.starts_with("HTTP/")) return std::nullopt;
 
     while (!text.empty()) {
@@ -53,28 +43,28 @@ std::optional<HttpResponse> HttpResponse::Parse(std::string_view text) {
         if (line.empty()) continue;
         const size_t colon = line.find(':');
         if (colon == std::string_view::npos) return std::nullopt;
-        response.headers[Lowered(Trimmed(line.substr(0, colon)))] = Lowered(Trimmed(line.substr(colon + 1)));
+        response.headers[ToLower(Trim(line.substr(0, colon)))] = ToLower(Trim(line.substr(colon + 1)));
     }
     return response;
 }
 
 std::optional<std::string> HttpResponse::GetHeader(std::string_view name) const {
-    const std::string* value = headers.Find(Lowered(name));
+    const std::string* value = headers.Find(ToLower(name));
     return value ? std::optional(*value) : std::nullopt;
 }
 
-HandshakeOutcome HandshakeOutcome::Classify(std::string_view received) {
-    if (!received.ends_with(handshake::blankLine)) return {Kind::Incomplete};
+Outcome Outcome::Classify(std::string_view received) {
+    if (!received.ends_with(blankLine)) return {Kind::Incomplete};
     const auto response = HttpResponse::Parse(received);
     if (!response) return {Kind::Malformed};
-    if (response->ResponseLine() == handshake::rejectedLine) return {Kind::Rejected};
+    if (response->ResponseLine() == rejectedLine) return {Kind::Rejected};
 
-    const auto session = response->GetHeader(handshake::sessionHeader);
-    if (response->ResponseLine() == handshake::acceptedLine && response->GetHeader("connection") == "upgrade" &&
-        response->GetHeader("upgrade") == handshake::protocol && session) {
+    const auto session = response->GetHeader(sessionHeader);
+    if (response->ResponseLine() == acceptedLine && response->GetHeader("connection") == "upgrade" &&
+        response->GetHeader("upgrade") == protocol && session) {
         return {Kind::Accepted, *session};
     }
     return {Kind::Ignored};
 }
 
-}  // namespace vantel
+}  // namespace vantel::handshake

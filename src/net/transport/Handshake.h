@@ -6,24 +6,22 @@
 
 #include "engine/base/OrderedMap.h"
 
-namespace vantel {
+// The HTTP upgrade that opens every connection.
+namespace vantel::handshake {
 
 using HttpHeaders = engine::OrderedMap<std::string, std::string>;
 
-/// The fixed words of the HTTP upgrade that opens every connection.
-namespace handshake {
 constexpr std::string_view protocol = "tamblin";
 constexpr std::string_view sessionHeader = "tamblin-session";
 constexpr std::string_view lastSeqHeader = "tamblin-last-seq-received";
 constexpr std::string_view acceptedLine = "HTTP/1.1 101 Switching Protocols";
 constexpr std::string_view rejectedLine = "HTTP/1.1 400 Bad Request";
 constexpr std::string_view blankLine = "\r\n\r\n";
-}  // namespace handshake
 
 /// The upgrade request. Header names and values go out in lower case, in the order they were first set.
 class HttpRequest {
 public:
-    HttpRequest(std::string method, std::string url);
+    HttpRequest(std::string_view method, std::string url);
 
     void SetHeader(std::string_view name, std::string_view value);
     std::string FormatString() const;
@@ -49,15 +47,15 @@ private:
 };
 
 /// What the bytes received since the upgrade request amount to.
-struct HandshakeOutcome {
+struct Outcome {
     enum class Kind { Incomplete, Malformed, Accepted, Rejected, Ignored };
 
     /// A response counts only if `received` ends at its blank line: the server stays silent until our first frame.
-    static HandshakeOutcome Classify(std::string_view received);
+    static Outcome Classify(std::string_view received);
 
     Kind kind = Kind::Incomplete;
     /// The session id of an accepted upgrade.
     std::string session;
 };
 
-}  // namespace vantel
+}  // namespace vantel::handshake

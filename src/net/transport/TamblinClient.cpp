@@ -85,7 +85,7 @@ void TamblinClient::OpenConnection() {
 }
 
 void TamblinClient::WriteHttpUpgrade() {
-    HttpRequest request("GET", settings.path);
+    handshake::HttpRequest request("GET", settings.path);
     request.SetHeader("host", settings.host);
     request.SetHeader("connection", "upgrade");
     request.SetHeader("upgrade", handshake::protocol);
@@ -112,8 +112,8 @@ void TamblinClient::Read(void (TamblinClient::*onBytes)()) {
 void TamblinClient::ReadHttpResponse() {
     if (inputBufferOffset == FrameCodec::maxLength) return RetryOrFail("endless handshake response");
 
-    using enum HandshakeOutcome::Kind;
-    const auto outcome = HandshakeOutcome::Classify(HeldBytes());
+    using enum handshake::Outcome::Kind;
+    const auto outcome = handshake::Outcome::Classify(HeldBytes());
     switch (outcome.kind) {
         case Incomplete: return Read(&TamblinClient::ReadHttpResponse);
         case Malformed: return RetryOrFail("malformed handshake response");

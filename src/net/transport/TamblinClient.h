@@ -41,7 +41,7 @@ public:
 
 protected:
     /// Further headers of the upgrade request; asked for once, by Start.
-    virtual HttpHeaders GetExtraHeaders() const { return {}; }
+    virtual handshake::HttpHeaders GetExtraHeaders() const { return {}; }
 
 private:
     // All of these run on the I/O thread.
@@ -72,7 +72,7 @@ private:
     std::deque<Frame> inputQueue;
 
     // Owned by the I/O thread.
-    HttpHeaders extraHeaders;
+    handshake::HttpHeaders extraHeaders;
     std::unique_ptr<char[]> inputBuffer;
     size_t inputBufferOffset = 0;
     std::shared_ptr<TamblinConnection> connection;
