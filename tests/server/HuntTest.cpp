@@ -1,0 +1,123 @@
+#include "tests/server/ServerFixture.h"
+
+namespace server {
+namespace {
+
+using namespace testing;
+
+std::vector<std::string> AnimalsOf(const BeginHuntReply& reply) {
+    std::vector<std::string> animals;
+    for (const auto& prey : reply.preys()) animals.push_back(prey.animal_id());
+    return animals;
+}
+
+TEST_F(ServerTest, PushesPreysAfterEverythingThatEmptiesTheClientsQueue) {
+    LogInAdvanced();
+    const auto waiting = Last<CurrentPreyInfo>();
+    EXPECT_THAT(AnimalsOf(Ask<BeginHuntReply>(BeginHuntRequest())), ElementsAreArray(waiting.preys_id()));
+    EXPECT_THAT(Take<CurrentPreyInfo>(), IsEmpty());
+    const auto rerolled = Ask<BeginHuntReply>(Make<BeginHuntRequest>("rerolled: true"));
+    EXPECT_THAT(AnimalsOf(rerolled), ElementsAreArray(Last<CurrentPreyInfo>().preys_id()));
+
+    const auto pushesAfter = [&](const WireMessage& request) {
+        EXPECT_FALSE(IsRefused(request));
+        return Take<CurrentPreyInfo>().size();
+    };
+    EXPECT_EQ(pushesAfter(Make<UpgradeLureRequest>("prey_id: 'vulpes_vulpes'")), 1);
+    EXPECT_EQ(pushesAfter(Make<SetBuffEquippedRequest>("buff: LUCK equipped: true")), 1);
+    EXPECT_EQ(pushesAfter(Make<EquipLureRequest>("prey_id: 'lynx_lynx'")), 1);
+
+    // The hunt that is running keeps the animals that it began with.
+    EXPECT_TRUE(IsRefused(Make<MinigameResultSubmitRequest>("success: true chosen_prey: 3")));
+    const auto result =
+        Ask<MinigameResultSubmitReply>(Make<MinigameResultSubmitRequest>("success: true chosen_prey: 2"));
+    EXPECT_EQ(result.result().animal_id(), rerolled.preys(2).animal_id());
+    const auto next = Last<CurrentPreyInfo>();
+    for (const std::string& id : next.preys_id()) {
+        EXPECT_EQ(content->animals.at(id).locationId, "location_snow");
+    }
+
+    server->Command("instant-kill");
+    EXPECT_EQ(Last<CurrentPreyInfo>().instant_kill(), 0);
+    Hunt("success: false");
+    EXPECT_EQ(Last<CurrentPreyInfo>().instant_kill(), -1);
+}
+
+TEST_F(ServerTest, SonarBracketsTheScoreAndEverySpawnCostsACharge) {
+    ASSERT_EQ(LogIn().buffs(SONAR).amount(), 5);
+    Ask<SetBuffEquippedReply>(Make<SetBuffEquippedRequest>("buff: SONAR equipped: true"));
+    Ask<BeginHuntReply>(BeginHuntRequest());
+    for (const char* combo : {"0", "1", "1e9", "nan"}) {
+        const auto prey = Ask<BeginHuntReply>(Make<BeginHuntRequest>("rerolled: true")).preys(0);
+        const auto request = Make<MinigameResultSubmitRequest>(fmt::format("success: true combo: {}", combo));
+        const HuntScore score = Ask<MinigameResultSubmitReply>(request).result();
+        EXPECT_THAT(score.score(), AllOf(Ge(prey.min_points()), Le(prey.max_points()))) << combo;
+        EXPECT_THAT(score.buffs(), ElementsAre(SONAR));
+    }
+    EXPECT_EQ(Ask<BeginHuntReply>(BeginHuntRequest()).preys(0).max_points(), 0);
+    const LoginReply after = LogIn();
+    EXPECT_EQ(after.buffs(SONAR).amount(), 0);
+    EXPECT_THAT(after.equipped_buffs(), IsEmpty());
+}
+
+TEST_F(ServerTest, PaysOnlyTheHuntsThatTheClientAddsUp) {
+    const int limit = content->progress.rewardedHuntsLimit;
+    server->Command(fmt::format("set rewarded-hunts {}", limit - 1));
+    const int coins = LogIn().soft_currency();
+    EXPECT_EQ(Hunt("success: false").sc_reward(), 0);
+    const auto last = Hunt();
+    EXPECT_EQ(last.rewarded_hunts(), limit - 1);
+    EXPECT_GT(last.sc_reward(), 0);
+    const auto over = Hunt();
+    EXPECT_EQ(over.rewarded_hunts(), limit);
+    EXPECT_EQ(LogIn().soft_currency(), coins + last.sc_reward());
+
+    Pass(std::chrono::seconds(over.seconds_till_rewarded_hunts_reset()));
+    EXPECT_EQ(Hunt().rewarded_hunts(), 0);
+}
+
+TEST_F(ServerTest, ANewcomerOpensEverythingWithinTwentyPoorHunts) {
+    LogIn();
+    const auto first = Hunt("success: true");
+    EXPECT_THAT(first.badges(), ElementsAre(NEW_ANIMAL));
+    EXPECT_EQ(Last<BestHuntUpdate>().hunt(), first.result());
+    for (int hunt = 1; hunt < 3; ++hunt) Hunt("success: true");
+    EXPECT_EQ(Last<PlayerLevelInfo>().level(), 2);
+
+    for (int hunt = 3; hunt < 20; ++hunt) Hunt("success: true");
+    std::vector<std::string> unlocked;
+    for (const LevelUpInfo& levelUp : Take<LevelUpInfo>()) {
+        unlocked.insert(unlocked.end(), levelUp.unlocked_locations().begin(), levelUp.unlocked_locations().end());
+        Claim(levelUp.reward());
+    }
+    EXPECT_THAT(unlocked, ElementsAre("location_snow"));
+    EXPECT_FALSE(IsRefused(Make<EquipLureRequest>("prey_id: 'rangifer_tarandus'"))) << "the way to the new location";
+    EXPECT_EQ(Take<NewEventStartedInfo>().size(), 2);
+    EXPECT_THAT(Take<ChampionshipScoreUpdate>(), Not(IsEmpty()));
+}
+
+TEST_F(ServerTest, TraitsAreBoughtAlongTheTreeAndRerollsNeverLose) {
+    const LoginReply before = LogInAdvanced();
+    const auto& trait = content->weapons.at("rifle_forest").traits.at(0);
+    const std::string names = "weapon_id: 'rifle_forest' trait_id: 'forest_weight'";
+    Ask<UpgradeWeaponReply>(Make<UpgradeWeaponRequest>(names));
+    EXPECT_TRUE(IsRefused(Make<UpgradeWeaponRequest>(names)));
+
+    double value = trait.startingValue;
+    for (const bool bulk : {true, false, false}) {
+        const auto reply =
+            Ask<RerollWeaponTraitReply>(Make<RerollWeaponTraitRequest>(fmt::format("{} bulk: {}", names, bulk)));
+        EXPECT_EQ(reply.rolls_size(), bulk ? content->settings.weaponsSettings.traitRerollBulkSize : 1);
+        EXPECT_THAT(reply.rolls(), Each(Le(trait.levels.at(0).maxValue + 1e-6)));
+        value = std::max(value, std::ranges::max(reply.rolls()));
+        EXPECT_EQ(reply.finalvalue(), value);
+    }
+    const LoginReply after = LogIn();
+    EXPECT_EQ(after.weapons(0).upgrades(0).value(), value);
+    EXPECT_EQ(after.weapon_tokens(0).amount(), before.weapon_tokens(0).amount() - trait.price);
+    EXPECT_EQ(after.soft_currency(),
+              before.soft_currency() - trait.rerollBulkPrice.at(SC) - 2 * trait.rerollPrice.at(SC));
+}
+
+}  // namespace
+}  // namespace server
