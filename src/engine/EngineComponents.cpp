@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/canvas/CanvasComponents.h"
 #include "engine/render/RenderComponents.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ void RegisterEngineComponents() {
     RegisterRenderComponents();
     RegisterAnimationComponents();
     RegisterAudioComponents();
+    RegisterCanvasComponents();
 }
 
 }  // namespace engine

@@ -21,13 +21,14 @@ Surface Checked(SDL_Surface* surface, const std::filesystem::path& file) {
     return {surface, SDL_FreeSurface};
 }
 
-Surface Decode(const std::filesystem::path& file, float svgScale) {
-    Surface surface = Checked(IMG_Load(file.c_str()), file);
-    if (file.extension() != ".svg" || svgScale == 1) return surface;
-
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
-    const int width = std::clamp(static_cast<int>(std::lround(surface->w * svgScale)), 1, largestSide);
-    return Checked(IMG_LoadSizedSVG_RW(stream.get(), width, 0), file);
+Bitmap ToBitmap(const Surface& decoded, const std::filesystem::path& file) {
+    const Surface surface = Checked(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), file);
+    Bitmap bitmap(surface->w, surface->h);
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = bitmap.height - 1; y >= 0; --y, row += surface->pitch) {
+        std::memcpy(&bitmap.At(0, y), row, bitmap.width * sizeof(Rgba));
+    }
+    return bitmap;
 }
 
 std::uint8_t ToByte(float channel) {
@@ -51,15 +52,14 @@ Bitmap::Bitmap(int columns, int rows, Rgba fill) : width(columns), height(rows) 
     pixels.assign(static_cast<std::size_t>(columns) * rows, fill);
 }
 
-Bitmap Bitmap::Load(const std::filesystem::path& file, float svgScale) {
-    const Surface decoded = Decode(file, svgScale);
-    const Surface surface = Checked(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), file);
-    Bitmap bitmap(surface->w, surface->h);
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int y = bitmap.height - 1; y >= 0; --y, row += surface->pitch) {
-        std::memcpy(&bitmap.At(0, y), row, bitmap.width * sizeof(Rgba));
-    }
-    return bitmap;
+Bitmap Bitmap::Load(const std::filesystem::path& file) {
+    return ToBitmap(Checked(IMG_Load(file.c_str()), file), file);
+}
+
+Bitmap Bitmap::LoadSvg(const std::filesystem::path& file, int columns) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
+    SDL_Surface* drawn = stream ? IMG_LoadSizedSVG_RW(stream.get(), std::clamp(columns, 1, largestSide), 0) : nullptr;
+    return ToBitmap(Checked(drawn, file), file);
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

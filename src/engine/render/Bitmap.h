@@ -27,8 +27,10 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int columns, int rows, Rgba fill = {});
 
-    /// Reads a PNG or JPEG file, or draws an SVG file at `svgScale` times its own size. Throws if the file is broken.
-    static Bitmap Load(const std::filesystem::path& file, float svgScale = 1);
+    /// Reads a PNG, JPEG or SVG file. Throws if the file is broken.
+    static Bitmap Load(const std::filesystem::path& file);
+    /// Draws an SVG file that many pixels wide.
+    static Bitmap LoadSvg(const std::filesystem::path& file, int columns);
     /// Throws if the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

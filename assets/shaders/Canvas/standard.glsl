@@ -1,0 +1,7 @@
+#include "Canvas/graphic"
+
+#ifdef FRAGMENT
+void main() {
+    Emit(Picture() * v_color);
+}
+#endif
