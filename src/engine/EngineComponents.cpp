@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasComponents.h"
+#include "engine/canvas/controls/ControlComponents.h"
 #include "engine/render/RenderComponents.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ void RegisterEngineComponents() {
     RegisterAnimationComponents();
     RegisterAudioComponents();
     RegisterCanvasComponents();
+    RegisterControlComponents();
 }
 
 }  // namespace engine

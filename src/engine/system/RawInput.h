@@ -27,7 +27,7 @@ struct RawWheel {
 };
 
 /// The keys that mean something to the game. A phone's back button is `Escape`.
-enum class Key { Escape, Enter, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End, Space, F1 };
+enum class Key { Escape, Enter, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End, Space, F1, SecondaryButton };
 
 struct RawKey {
     Key key = Key::Escape;

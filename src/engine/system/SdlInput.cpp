@@ -48,6 +48,9 @@ std::optional<RawEvent> SdlInput::Translate(const SDL_Event& event, Vec2 windowS
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_RIGHT) {
+                return RawKey{Key::SecondaryButton, event.type == SDL_MOUSEBUTTONDOWN};
+            }
             if (event.button.button != SDL_BUTTON_LEFT) return {};
             return Mouse(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, event.button.which,
                          {event.button.x, event.button.y}, windowSize);
