@@ -46,6 +46,8 @@ public:
 
     /// The size that the content asks of a layout; negative without a wish.
     virtual float PreferredSize(RectAxis /*axis*/) { return -1; }
+    /// Whether layout groups pass over its object, because there is nothing to show.
+    virtual bool IsCollapsed() const { return false; }
 
     void OnFieldsChanged() override { SetMeshDirty(); }
 

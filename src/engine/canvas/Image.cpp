@@ -1,5 +1,7 @@
 #include "engine/canvas/Image.h"
 
+#include "engine/canvas/layout/Layout.h"
+
 namespace engine {
 
 void Image::SetNativeSize() {
@@ -9,6 +11,12 @@ void Image::SetNativeSize() {
 TextureRegion Image::Picture(float pixelsPerUnit) {
     return ActiveSprite() ? ActiveSprite()->Region(pixelsPerUnit * unitsPerSpritePixel)
                           : Graphic::Picture(pixelsPerUnit);
+}
+
+void Image::OnFieldsChanged() {
+    Graphic::OnFieldsChanged();
+    RectTransform* rectangle = RectTransform::Of(Host());
+    if (std::exchange(wasCollapsed, IsCollapsed()) != IsCollapsed() && rectangle) Layout::MarkDirty(*rectangle);
 }
 
 void Image::OnPopulateMesh(CanvasMesh& target) {

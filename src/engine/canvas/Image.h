@@ -25,6 +25,8 @@ public:
     void SetNativeSize();
 
     TextureRegion Picture(float pixelsPerUnit) override;
+    bool IsCollapsed() const override { return hideWhenEmpty && !ActiveSprite(); }
+    void OnFieldsChanged() override;
 
 protected:
     void OnPopulateMesh(CanvasMesh& target) override;
@@ -52,10 +54,11 @@ private:
     float fillAmount = 1;
     /// From the right, from the top, or anticlockwise.
     bool fillReversed = false;
-    /// Draws nothing while it has no sprite.
+    /// Draws nothing, and takes no room in a layout group, while it has no sprite.
     bool hideWhenEmpty = false;
 
     float unitsPerSpritePixel = 1;
+    bool wasCollapsed = false;
 
     VANTEL_FIELDS(Image, Graphic, sprite, preserveAspect, cover, sliced, borderScale, fillCenter, fillMethod,
                   fillAmount, fillReversed, hideWhenEmpty);

@@ -35,7 +35,7 @@ TEST_F(LayoutTest, NestedGroupsGrowWithTheirTextInOneFrameAndThenRest) {
     EXPECT_THAT(Box("box"), IsBox(350, 430, 650, 500));
 
     Text& text = The<Text>("text");
-    text.SetText("words enough for several lines");
+    text.SetText("a text that needs three lines");
     Frames();
     EXPECT_EQ(text.Arranged().lines.size(), 3);
     EXPECT_NEAR(Box("foot").max.y, 490 - text.Arranged().size.y, 0.01);

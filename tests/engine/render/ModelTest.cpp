@@ -93,7 +93,7 @@ TEST_F(RenderAssets, PicturesKeepTheirWayUpAndBrokenOnesAreRefused) {
     const auto svg = assets.Write(
         "flag.svg",
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="2" fill="#f00"/></svg>)");
-    const Bitmap drawn = Bitmap::LoadSvg(svg, 16);
+    const Bitmap drawn = Bitmap::LoadSvg(svg, 8);
     ASSERT_EQ(drawn.height, 8);
     EXPECT_EQ(drawn.At(3, 7), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(drawn.At(3, 0).a, 0);

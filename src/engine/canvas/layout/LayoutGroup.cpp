@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/layout/LayoutFitters.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ void LayoutGroup::CollectChildren() {
     for (const auto& child : Host().Children()) {
         RectTransform* rectangle = RectTransform::Of(*child);
         if (!rectangle || !child->IsActive()) continue;
+        if (const Graphic* graphic = rectangle->GetParts().graphic; graphic && graphic->IsCollapsed()) continue;
         const LayoutElement* element = rectangle->GetParts().layoutElement;
         if (!element || !element->IsEnabled() || !element->IgnoresLayout()) rectChildren.push_back(rectangle);
     }
