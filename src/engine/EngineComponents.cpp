@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/canvas/controls/ControlComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void RegisterEngineComponents() {
     RegisterAudioComponents();
     RegisterCanvasComponents();
     RegisterControlComponents();
+    RegisterPhysicsComponents();
 }
 
 }  // namespace engine

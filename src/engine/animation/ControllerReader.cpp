@@ -6,6 +6,7 @@
 
 #include "engine/animation/StateBehaviour.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/model/ModelClips.h"
 
 namespace engine {
 namespace {
@@ -89,6 +90,9 @@ public:
                         "length", "clip", "scrub"});
         GatherLooseClip(root);
         controller.unscaled = root.Bool("unscaled");
+        if (const std::string* name = root.Find("model")) {
+            model = root.Blame("model", [&] { return Resources::Require<ModelClips>(*name); });
+        }
         ReadParameters();
         ReadLayer(root);
         for (const DataNode& child : root.children) {
@@ -262,8 +266,27 @@ private:
         return clip;
     }
 
-    void AddModelClip(AnimationClip&, const DataNode& at, std::string_view name) {
-        at.Fail(fmt::format("there is no clip \"{}\"", name));
+    void AddModelClip(AnimationClip& clip, const DataNode& at, std::string_view name) {
+        const ModelClip* source = model ? model->Find(name) : nullptr;
+        if (source == nullptr) at.Fail(fmt::format("there is no clip \"{}\"", name));
+        clip.length = std::max(clip.length, source->length);
+        for (const ModelTrack& keys : source->tracks) {
+            using enum ModelTrack::Property;
+            const std::optional<EaseType> ease = keys.stepped ? std::nullopt : std::optional(EaseType::Lerp);
+            const uint8_t count = keys.property == Rotation ? 4 : 3;
+            AnimationTrack track;
+            for (size_t index = 0; index < keys.times.size(); ++index) {
+                track.keys.push_back({keys.times[index], keys.values[index], ease, count});
+            }
+            if (keys.property == Position && keys.node == root.Text("rootBone")) {
+                clip.rootMotion = std::move(track);
+                continue;
+            }
+            const std::string_view field = keys.property == Rotation   ? PropertyPath::boneRotation
+                                           : keys.property == Position ? "position"
+                                                                       : "scale";
+            AddTrack(clip, std::move(track), {keys.node, std::string(field), false, 0, {}, OriginOf(at)});
+        }
     }
 
     void AddTracks(AnimationClip& clip, const DataNode& element) {
@@ -322,6 +345,7 @@ private:
     }
 
     DataNode root;
+    std::shared_ptr<ModelClips> model;
     /// Those of the layer that is being read.
     std::vector<const DataNode*> stateNodes;
     AnimatorController controller;

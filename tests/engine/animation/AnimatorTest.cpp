@@ -229,6 +229,27 @@ TEST_F(AnimatorTest, StatesThatHandOverInACircleStopTheAnimatorOnce) {
     EXPECT_FALSE(animator->IsEnabled());
 }
 
+TEST_F(AnimatorTest, AModelsClipMovesItsBonesAndItsRootMotionTheObject) {
+    object = Spawn(R"(<Object use="cervus_canadensis.glb" rotation="0 90 0" scale="2"><Animator applyRootMotion="true">
+        <controller model="cervus_canadensis" rootBone="Root" clip="Walk" loop="true"/></Animator></Object>)");
+    animator = object->GetComponent<Animator>();
+    const auto foot = object->FindDescendant("BL_Foot");
+    Frames(6);
+    const Vec3 planted = foot->Position();
+    Frames(30);
+    EXPECT_LT(glm::distance(foot->Position(), planted), 0.02f) << "a planted foot stands still while the body walks on";
+    animator->Update(9.4f);
+    EXPECT_NEAR(object->Position().x, 10 * 2 * 0.89f, 0.2f);
+    EXPECT_EQ(object->FindDescendant("Root")->LocalPosition(), Vec3(0));
+
+    const Vec3 before = object->Position();
+    float offered = 0;
+    animator->onRootMotion.Add(this, [&] { offered += animator->RootPosition().x - before.x; });
+    Seconds(1);
+    EXPECT_EQ(object->Position(), before);
+    EXPECT_NEAR(offered, 2 * 0.89f, 0.03f);
+}
+
 TEST_F(AnimatorTest, ATimelineWaitsToBePlayedAndRaisesItsSignal) {
     object = Spawn(R"x(<Object><Puppet/><TimelineDirector><controller>
         <Track level="0: 1, 1: 2"/><Event time="0.5" call="Note(signal)"/></controller></TimelineDirector></Object>)x");
