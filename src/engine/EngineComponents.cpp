@@ -6,6 +6,7 @@
 #include "engine/canvas/controls/ControlComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/RenderComponents.h"
 
 namespace engine {
 

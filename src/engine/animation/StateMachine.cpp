@@ -98,7 +98,7 @@ std::optional<Vec3> StateMachine::Advance(float seconds) {
         pendingSeconds += seconds;
         return std::nullopt;
     }
-    if (asleep) return Vec3(0);
+    if (asleep && seconds > 0) return Vec3(0);
 
     const std::unique_ptr<bool, void (*)(bool*)> whileAdvancing(&advancing, [](bool* flag) { *flag = false; });
     advancing = true;

@@ -97,13 +97,15 @@ std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) {
     const btTransform from = Translation(origin + direction * stretch->x);
     const btTransform to = Translation(origin + direction * stretch->y);
     btCollisionWorld::ClosestRayResultCallback nearest(from.getOrigin(), to.getOrigin());
-    btCollisionWorld::rayTestSingle(from, to, &shape->body, shape->solid.get(), shape->body.getWorldTransform(), nearest);
+    btCollisionWorld::rayTestSingle(from, to, &shape->body, shape->solid.get(), shape->body.getWorldTransform(),
+                                    nearest);
     if (!nearest.hasHit()) return std::nullopt;
 
-    return RaycastHit{.point = Host().TransformPoint(FromBullet(nearest.m_hitPointWorld)),
-                      .normal = Normalized(TransformVector(glm::transpose(toLocal), FromBullet(nearest.m_hitNormalWorld))),
-                      .distance = Lerp(stretch->x, stretch->y, nearest.m_closestHitFraction),
-                      .collider = this};
+    return RaycastHit{
+        .point = Host().TransformPoint(FromBullet(nearest.m_hitPointWorld)),
+        .normal = Normalized(TransformVector(glm::transpose(toLocal), FromBullet(nearest.m_hitNormalWorld))),
+        .distance = Lerp(stretch->x, stretch->y, nearest.m_closestHitFraction),
+        .collider = this};
 }
 
 std::unique_ptr<CollisionShape> BoxCollider::BuildShape() {
