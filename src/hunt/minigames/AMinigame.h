@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Vantel.h"
+
+namespace vantel {
+
+class AGameHUD;
+class Animal;
+
+/// The skill game between the zoom and the shot. It is enabled while it runs, and ends with a success flag and a combo.
+class AMinigame : public Component {
+public:
+    static constexpr std::string_view matchNumberKey = "ftue_minigame_index";
+
+    /// The player has begun to aim.
+    static inline Event<> onMinigameActivation;
+    /// Whether the shot landed.
+    static inline Event<bool> onMinigameFinished;
+    /// The fill, from 0 to 1, and whether the pointer is in the combo zone.
+    static inline Event<float, bool> onProgressUpdate;
+    /// The balance pointer, from 0 to 1.
+    static inline Event<float> onPointerUpdate;
+
+    /// How many minigames were won on this device.
+    static int MinigameNumber();
+    /// Whether the current binding's minigame is still teaching itself.
+    static bool IsTutorial();
+    virtual bool IsInTutorial() const;
+
+    /// How good the shot was, from 0 to 1.
+    virtual float ComboPercent() const { return 0; }
+    /// A minigame overrides the one of the flow that it is made for.
+    virtual void StartMinigame(Ref<AGameHUD> /*hud*/, Ref<Animal> /*animal*/) {}
+    virtual void StartMinigame(Ref<AGameHUD> /*hud*/, std::vector<Ref<Animal>> /*animals*/) {}
+
+    /// Ends the minigame and its routines at normal speed, and counts a success.
+    void FireOnMinigameFinished(bool isSuccess);
+
+protected:
+    static float GetMaxHp(Ref<Animal> animal);
+    static float GetMaxComboHp(Ref<Animal> animal);
+    /// The test aid of debug builds that fills the progress.
+    static bool IsFillKeyPressed();
+    /// Slows the game, and keeps the fixed steps at their real pace.
+    static void SetTimeScale(float scale);
+    static void SetZoom(float factor);
+
+    float FillProgress() const { return fillProgress; }
+    /// Clamped to 0..1, and announced.
+    void SetFillProgress(float value, bool isInComboZone = false);
+    /// Moves the fill by that share of the way, and the rest of it once that is shorter than `snapDistance`.
+    void EaseFillTowards(float target, float share, float snapDistance);
+
+private:
+    float fillProgress = 0;
+
+    VANTEL_FIELDS(AMinigame, Component);
+};
+
+}  // namespace vantel
