@@ -50,7 +50,7 @@ TEST_F(WindowEvents, InputArrivesInScreenPixelsAndFingersKeepTheirNumbers) {
         Push({.tfinger = {.type = type, .touchId = 1, .fingerId = id, .x = 0.25f, .y = 0.25f}});
     };
     Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 0}});
-    Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}});
+    Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_MIDDLE}});
     Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT}});
     finger(SDL_FINGERDOWN, 700);
     finger(SDL_FINGERDOWN, 900);
