@@ -4,7 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "hunt/flows/GameplaySettings.h"
+#include "hunt/GameplaySettings.h"
+#include "hunt/HuntEvents.h"
 #include "messages/Messages.h"
 
 namespace vantel {
@@ -15,17 +16,12 @@ class AnimalSpawner;
 class AssetBundleSceneObject;
 
 /// The order of events in a hunt. This base holds what follows the shot; the subclasses bring the animals.
-class AGameplayFlow : public Component {
+class AGameplayFlow : public Component, public GameplayEvents {
 public:
     using PreysInfo = BeginHuntReply::PreysInfo;
 
     AGameplayFlow();
     ~AGameplayFlow() override;
-
-    /// Before anything is spawned.
-    static inline Event<> onGameplayBegin;
-    /// After cameras, weapon and scope are back in the lobby.
-    static inline Event<> onGameplayEnd;
 
     /// `animal` is the intro's, which stands in the scene already.
     virtual void Begin(Ref<AGameHUD> hud, Ref<Animal> animal);

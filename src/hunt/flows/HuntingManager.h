@@ -4,14 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/Manager.h"
 #include "engine/assets/Addressables.h"
+#include "hunt/HuntContext.h"
 #include "hunt/flows/GameplayBinding.h"
 #include "net/session/MessageListener.h"
-
-namespace engine {
-class ParticleSystem;
-}
 
 namespace vantel {
 
@@ -25,7 +21,7 @@ class WeaponAnimatorHelper;
 
 /// Starts every hunt in the current variant, keeps the queue of preys, and carries the outcome to the server, which
 /// alone computes the score.
-class HuntingManager : public Manager {
+class HuntingManager : public HuntContext {
 public:
     /// An id that the content lacks stands as null.
     using Preys = std::vector<std::shared_ptr<AnimalModel>>;
@@ -49,6 +45,7 @@ public:
     const GameplayBinding& CurrentGameplayBinding() const { return gameplayBindings.at(CurrentGameplayBindingId()); }
     Ref<AGameplayFlow> Gameplay() const { return CurrentGameplayBinding().gameplayFlow; }
     Ref<AMinigame> Minigame() const { return CurrentGameplayBinding().minigame; }
+    const GameplaySettings& CurrentSettings() const override;
 
     void SetNextAnimals(std::vector<std::string> ids);
     /// Nothing while no queue is known.
@@ -71,11 +68,7 @@ public:
     int InstaKillId() const { return instaKillId; }
 
     std::vector<Ref<AssetBundleSceneObject>> animalBundleObjects;
-    Ref<ParticleSystem> muzzleFlashScope;
-    Ref<ParticleSystem> muzzleFlashWeapon;
-    Ref<ParticleSystem> animalDieDust;
     Ref<FailCameraController> failController;
-    Ref<SceneObject> bloodParticles;
     bool alwaysUseDefault = false;
     int defaultBinding = 0;
     std::vector<GameplayBinding> gameplayBindings;
@@ -112,8 +105,8 @@ private:
     int huntNumber = 0;
     bool isIntroGameplay = false;
 
-    VANTEL_FIELDS(HuntingManager, Manager, animalBundleObjects, muzzleFlashScope, muzzleFlashWeapon, animalDieDust,
-                  failController, bloodParticles, alwaysUseDefault, defaultBinding, gameplayBindings);
+    VANTEL_FIELDS(HuntingManager, HuntContext, animalBundleObjects, failController, alwaysUseDefault, defaultBinding,
+                  gameplayBindings);
 };
 
 }  // namespace vantel

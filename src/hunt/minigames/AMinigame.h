@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/Vantel.h"
+#include "hunt/HuntEvents.h"
 
 namespace vantel {
 
@@ -10,18 +10,9 @@ class AGameHUD;
 class Animal;
 
 /// The skill game between the zoom and the shot. It is enabled while it runs, and ends with a success flag and a combo.
-class AMinigame : public Component {
+class AMinigame : public Component, public MinigameEvents {
 public:
     static constexpr std::string_view matchNumberKey = "ftue_minigame_index";
-
-    /// The player has begun to aim.
-    static inline Event<> onMinigameActivation;
-    /// Whether the shot landed.
-    static inline Event<bool> onMinigameFinished;
-    /// The fill, from 0 to 1, and whether the pointer is in the combo zone.
-    static inline Event<float, bool> onProgressUpdate;
-    /// The balance pointer, from 0 to 1.
-    static inline Event<float> onPointerUpdate;
 
     /// How many minigames were won on this device.
     static int MinigameNumber();
