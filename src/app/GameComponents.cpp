@@ -2,12 +2,14 @@
 
 #include "core/CoreComponents.h"
 #include "net/NetComponents.h"
+#include "ui/UiComponents.h"
 
 namespace vantel {
 
 void RegisterGameComponents() {
     RegisterCoreComponents();
     RegisterNetComponents();
+    RegisterUiComponents();
 }
 
 }  // namespace vantel

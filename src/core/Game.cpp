@@ -2,6 +2,7 @@
 
 #include "core/util/ExtensionMethods.h"
 #include "engine/Engine.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scene.h"
 
@@ -42,6 +43,7 @@ void Game::OnCreate() {
     instance = this;
     Engine::SetTargetFrameRate(initialFrameRate);
     Log::SetFilter(Engine::IsDebugBuild() ? LogLevel::Message : LogLevel::Error);
+    Shader::Globals().EnableKeyword("GAME_RUNNING");
     Manager::m = {};
     RegisterSceneManagers();
     if (createMissingManagers) CreateMissingManagers();

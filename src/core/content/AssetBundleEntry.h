@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class AssetBundleInfo;
 
@@ -15,6 +16,10 @@ public:
     AssetBundleEntry() = default;
     explicit AssetBundleEntry(std::string name);
     explicit AssetBundleEntry(const AssetBundleInfo& info);
+    /// How templates write an entry: by the asset's name, or "" for none.
+    static AssetBundleEntry Parse(std::string_view name) {
+        return name.empty() ? AssetBundleEntry() : AssetBundleEntry(std::string(name));
+    }
 
     explicit operator bool() const { return identity != 0; }
     bool IsSameAs(const AssetBundleEntry& other) const { return identity == other.identity; }

@@ -4,6 +4,8 @@
 
 #include "core/content/ContentManager.h"
 #include "engine/Engine.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
 #include "engine/system/Preferences.h"
 
 namespace vantel {
@@ -21,10 +23,42 @@ void AddIfAbsent(std::vector<std::string>& names, const std::string& name) {
     if (std::ranges::find(names, name) == names.end()) names.push_back(name);
 }
 
+// An option outside its enumeration applies nothing.
+
+void ApplyShadows(ShadowsSettingEnum option) {
+    QualitySettings& quality = QualitySettings::Current();
+    if (option == ShadowsSettingEnum::OFF) {
+        quality.shadows = ShadowQuality::Disable;
+    } else if (option == ShadowsSettingEnum::LOW || option == ShadowsSettingEnum::HIGH) {
+        quality.shadows = ShadowQuality::HardOnly;
+        quality.shadowResolution = option == ShadowsSettingEnum::HIGH ? ShadowResolution::High : ShadowResolution::Low;
+    }
+}
+
+void ApplyMsaa(MsaaSettingEnum option) {
+    int& samples = QualitySettings::Current().antiAliasing;
+    if (option == MsaaSettingEnum::OFF) samples = 0;
+    if (option == MsaaSettingEnum::X2) samples = 2;
+    if (option == MsaaSettingEnum::X4) samples = 4;
+}
+
+template <class Option>
+auto KeywordSwitch(std::string_view keyword, Option enables, Option disables) {
+    return [=](Option option) {
+        if (option == enables || option == disables) Shader::Globals().SetKeyword(keyword, option == enables);
+    };
+}
+
 }  // namespace
 
 void SettingsManager::OnCreate() {
     Manager::OnCreate();
+    shadowsSetting.onSet.Add(this, ApplyShadows);
+    msaaSetting.onSet.Add(this, ApplyMsaa);
+    windSetting.onSet.Add(this, KeywordSwitch("USE_WIND", WindSettingEnum::ON, WindSettingEnum::OFF));
+    scopeSetting.onSet.Add(this, KeywordSwitch("SCOPE_NODETAIL", ScopeSettingEnum::LOW, ScopeSettingEnum::HIGH));
+    normalMapping.onSet.Add(this, KeywordSwitch("NORMAL_MAPPING_OFF", NormalMappingEnum::OFF, NormalMappingEnum::ON));
+    snowSetting.onSet.Add(this, KeywordSwitch("SNOW_CUBEMAP_ONLY", SnowSettingEnum::LOW, SnowSettingEnum::HIGH));
 }
 
 void SettingsManager::OnStart() {

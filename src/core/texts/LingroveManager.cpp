@@ -1,6 +1,7 @@
 #include "core/texts/LingroveManager.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/Game.h"
 #include "core/content/ContentManager.h"
@@ -44,6 +45,26 @@ std::string LingroveManager::Translate(const PlaceholderValue& value) const {
     }
     Log::Error("A text names \"{}\", which the content does not have", value.text);
     return value.text;
+}
+
+std::string LingroveManager::FillPlaceholders(const std::string& id, const PlaceholderLookup& lookup) const {
+    const auto isNameLetter = [](unsigned char letter) { return std::isalnum(letter) != 0 || letter == '_' || letter == '.'; };
+    std::string text = GetLingrove(id);
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open)) {
+        const auto nameStart = text.begin() + static_cast<ptrdiff_t>(++open);
+        const auto nameEnd = std::find_if_not(nameStart, text.end(), isNameLetter);
+        if (nameEnd == nameStart || nameEnd == text.end() || *nameEnd != '}') continue;
+
+        const std::string name(nameStart, nameEnd);
+        if (const auto value = lookup(name)) {
+            const std::string shown = Translate(*value);
+            text.replace(--open, name.size() + 2, shown);
+            open += shown.size();
+        } else {
+            Log::Error("No parameter with name {} found (LingroveId = {}", name, id);
+        }
+    }
+    return text;
 }
 
 std::string LingroveManager::CurrentLang() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -13,6 +14,8 @@ class LoginReply;
 namespace vantel {
 
 struct PlaceholderValue;
+/// Gives the value of a named placeholder such as "place.max", if there is one.
+using PlaceholderLookup = std::function<std::optional<PlaceholderValue>(std::string_view name)>;
 
 /// Turns text ids into the player's language: first with the built-in texts, after the login with the server's.
 class LingroveManager : public Manager {
@@ -22,6 +25,8 @@ public:
     bool HasLingrove(const std::string& id) const { return lingroves.contains(id); }
     /// What the player reads for a field of a content record: for an animal's or a location's id, its title.
     std::string Translate(const PlaceholderValue& value) const;
+    /// The text of `id` with its named placeholders filled. One that has no value is logged and stays as written.
+    std::string FillPlaceholders(const std::string& id, const PlaceholderLookup& lookup) const;
 
     /// The chosen language if the server offers it, else the device's.
     std::string CurrentLang() const;

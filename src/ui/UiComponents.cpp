@@ -1,0 +1,30 @@
+#include "ui/UiComponents.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/ComponentTypes.h"
+#include "ui/tabs/TabDecorations.h"
+#include "ui/texts/AmountDisplayer.h"
+#include "ui/texts/AnimatedAmountDisplayer.h"
+#include "ui/texts/Localizer.h"
+#include "ui/texts/Timer.h"
+#include "ui/tooltips/Tooltip.h"
+#include "ui/tooltips/TooltipGenerator.h"
+#include "ui/tutorial/TutorialWindow.h"
+#include "ui/windows/AnimateBetweenWindowsWindow.h"
+#include "ui/windows/Blend.h"
+#include "ui/windows/UIQueueManager.h"
+#include "ui/windows/WindowManager.h"
+
+namespace vantel {
+
+void RegisterUiComponents() {
+    ComponentTypes::Add<WindowManager, UIQueueManager, Blend, CloseButton, AnimateBetweenWindowsWindow, TutorialWindow>();
+    ComponentTypes::Add<Localizer, AmountDisplayer, AnimatedAmountDisplayer, Timer>();
+    ComponentTypes::Add<TabButton, TabButtonGroup, TabButtonAnimator, TabButtonFontResizer>();
+    ComponentTypes::Add<Tooltip, TooltipButton, TooltipGenerator, GenericTooltip, GenericTooltipWithTimer, SkillTreeTooltip>();
+}
+
+}  // namespace vantel
