@@ -1,6 +1,7 @@
 #include "server/game/Commands.h"
 
 #include <fmt/format.h>
+#include <google/protobuf/util/json_util.h>
 
 #include "engine/base/Strings.h"
 #include "messages/MessageCodeMap.h"
@@ -121,6 +122,14 @@ void AnnounceLocation(Turn& turn, const Arguments& arguments) {
     if (arguments.size() > 1) *info.mutable_reward() = packs::GrantBooster(turn, arguments.at(1));
 }
 
+void PushMessage(Turn& turn, const Arguments& arguments) {
+    const auto* type = vantel::MessageCodeMap::Schema().FindMessageTypeByName(MessageName(arguments.at(0)));
+    auto message = vantel::MessageCodeMap::Decode(vantel::MessageCodeMap::GetCode(*type), {});
+    Require(google::protobuf::util::JsonStringToMessage(arguments.at(1), message.get()).ok(),
+            "the JSON does not fit the message");
+    turn.pushes.push_back(std::move(message));
+}
+
 std::string PinPrey(GameService& game, const Arguments& arguments) {
     game.Steered().prey = arguments.empty() ? "" : Named(game.Content().animals, arguments.at(0)).id.c_str();
     game.Direct(hunts::RenewPreys);
@@ -205,6 +214,7 @@ const std::vector<Command>& Commands() {
         Live("notice location LOCATION BOOSTER", AnnounceLocation),
         Live("notice error", [](Turn& turn, A) { turn.Push<ServerError>().set_error("told to fail"); }),
 
+        Live("push MESSAGE JSON", PushMessage),
         Steer("fail REQUEST", [](Steering& steering, A a) { steering.failingRequests.insert(MessageName(a[0])); }),
         Steer("version unsupported", [](Steering& steering, A) { steering.versionIsUnsupported = true; }),
         Steer("version supported", [](Steering& steering, A) { steering.versionIsUnsupported = false; }),

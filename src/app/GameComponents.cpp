@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "core/CoreComponents.h"
+#include "meta/MetaComponents.h"
 #include "net/NetComponents.h"
 #include "ui/UiComponents.h"
 
@@ -10,6 +11,7 @@ void RegisterGameComponents() {
     RegisterCoreComponents();
     RegisterNetComponents();
     RegisterUiComponents();
+    RegisterMetaComponents();
 }
 
 }  // namespace vantel

@@ -4,6 +4,17 @@
 #include "core/content/ContentManager.h"
 #include "core/texts/LingroveManager.h"
 #include "engine/base/Services.h"
+#include "meta/championships/ChampionshipManager.h"
+#include "meta/championships/RankingManager.h"
+#include "meta/duels/DuelManager.h"
+#include "meta/equipment/BuffManager.h"
+#include "meta/equipment/EquipmentManager.h"
+#include "meta/events/EventsManager.h"
+#include "meta/player/FeatureLockManager.h"
+#include "meta/player/PlayerManager.h"
+#include "meta/player/StartPopupManager.h"
+#include "meta/rewards/RewardManager.h"
+#include "meta/shop/ShopManager.h"
 #include "net/session/SessionPorts.h"
 
 namespace vantel {
@@ -12,8 +23,22 @@ namespace {
 /// The order matters: later managers build on what earlier ones took from the reply.
 void WireLogin() {
     LoginHandlers& login = Services::Get<LoginHandlers>();
+    login.Add<PlayerManager>();
     login.Add<ContentManager>();
+    login.Add<ChampionshipManager>();
     login.Add<LingroveManager>();
+    login.Add<RankingManager>();
+    login.Add<ShopManager>();
+    login.Add<EquipmentManager>();
+    login.Add<DuelManager>();
+    login.Add<RewardManager>();
+    login.Add<StartPopupManager>();
+    login.Add<BuffManager>();
+    login.Add<EventsManager>();
+    login.Add<FeatureLockManager>();
+    login.onUnsupportedVersion = [](const UnsupportedVersionError* error) {
+        Manager::m.startPopupManager->UnsupportedVersionError(error);
+    };
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ struct PlaceholderValue {
 template <class T>
 std::optional<PlaceholderValue> FindPlaceholder(const T& value, std::string_view path) {
     using Kind = PlaceholderValue::Kind;
+    if constexpr (requires { value.IsAbsent(); }) {
+        if (value.IsAbsent()) return std::nullopt;
+    }
     if constexpr (engine::Described<T>) {
         const size_t dot = path.find('.');
         std::string_view wanted = path.substr(0, dot);

@@ -5,9 +5,9 @@
 
 /// Stands last in a state and lists its observable fields: `StateField`s, `UpdatableList`s and nested states, the last
 /// by value or as a `shared_ptr`, which is filled. They are its children by the time its constructor's body runs.
-#define VANTEL_STATE(Class, ...)        \
-private:                                \
-    bool fieldsAdopted = AdoptFields(); \
+#define VANTEL_STATE(Class, ...)                         \
+private:                                                 \
+    [[maybe_unused]] bool fieldsAdopted = AdoptFields(); \
     VANTEL_RECORD(Class, __VA_ARGS__)
 
 namespace vantel {

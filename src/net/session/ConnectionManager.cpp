@@ -3,9 +3,11 @@
 #include "core/content/ContentManager.h"
 #include "core/texts/LingroveManager.h"
 #include "engine/Engine.h"
+#include "engine/assets/Templates.h"
 #include "engine/system/Device.h"
 #include "engine/system/Preferences.h"
 #include "messages/MessageCodeMap.h"
+#include "net/session/PickServerConfigView.h"
 #include "net/session/SessionPorts.h"
 #include "net/transport/TamblinClient.h"
 
@@ -15,6 +17,7 @@ void ConnectionManager::OnCreate() {
     Manager::OnCreate();
     authId = Preferences::GetString(authIdKey);
     SetCurrent(GetDefaultConfig());
+    Engine::On(FramePhase::Begin).Add(this, &ConnectionManager::TakeReceivedFrames);
     serverErrorListener = {this, &ConnectionManager::OnServerError};
     newModelAvailableListener = {this, &ConnectionManager::OnNewModel};
 }
@@ -23,19 +26,34 @@ void ConnectionManager::OnStart() {
     const Callback<> countDown(&initCounter, &Counter::Decrement);
     Game::Get<ContentManager>()->onContentLoaded.AddCallback(countDown);
     Game::Get<LingroveManager>()->onLingroveLoaded.AddCallback(countDown);
-    OpenNewConnection();
+    if (Engine::IsDebugBuild()) {
+        Templates::Instantiate("Debug/ServerPicker", &Host())->GetComponent<PickServerConfigView>()->Setup(this);
+    } else {
+        OpenNewConnection();
+    }
+}
+
+// Taken before the frame's logic can send anything, so that no reply is ever handled in the frame of its request,
+// however quick the server. That makes a run on a manual clock repeatable.
+void ConnectionManager::TakeReceivedFrames() {
+    if (!client) return;
+    client->FireDueTimers();
+    while (auto frame = client->PollNextFrame()) received.push_back(std::move(*frame));
 }
 
 void ConnectionManager::OnFrame() {
     if (!client) return;
-    client->FireDueTimers();
     if (client->GetState() == Client::State::Error) {
         Log::Error("tamblin client state switched to ERROR");
         Game::ReloadGame();
         return;
     }
     // A failure drops its frame and leaves the others for the next step.
-    while (const auto frame = client->PollNextFrame()) HandleFrame(*frame);
+    while (!received.empty()) {
+        const Frame frame = std::move(received.front());
+        received.pop_front();
+        HandleFrame(frame);
+    }
 }
 
 const ConnectionConfig& ConnectionManager::GetDefaultConfig() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <unordered_map>
 
 #include "core/Manager.h"
@@ -66,6 +67,7 @@ private:
 
     void Send(const WireMessage& request, ResponseHandler onResponse);
     LoginRequest BuildLogin() const;
+    void TakeReceivedFrames();
     void HandleFrame(const Frame& frame);
     void OnFirstReply(const WireMessage& message);
     void OnLoginReply(const LoginReply& reply);
@@ -78,6 +80,7 @@ private:
     std::string authId;
     /// Disposed when the manager is freed, which is after every manager's `OnDestroy`: those may still send.
     std::unique_ptr<Client> client;
+    std::deque<Frame> received;
     int32_t requestId = 1;
     /// Counts the content and the texts.
     Counter initCounter{2};

@@ -29,7 +29,8 @@ public:
 
     /// Pushes a `T` unless one, or one of a subclass, is open; that one stays where it is.
     template <std::derived_from<Window> T>
-    Ref<T> PushAndSetupWithoutDuplicates(const std::function<void(T&)>& ifCreated, const std::function<void(T&)>& ifExisted) {
+    Ref<T> PushAndSetupWithoutDuplicates(const std::function<void(T&)>& ifCreated,
+                                         const std::function<void(T&)>& ifExisted) {
         const Ref<T> existing = FindLowest(IsA<T>).template As<T>();
         const Ref<T> window = existing ? existing : Push<T>();
         if (const auto& setup = existing ? ifExisted : ifCreated) setup(*window);
@@ -53,6 +54,9 @@ public:
     template <class T>
     void PopInMiddle() {
         PopInMiddle(IsA<T>);
+    }
+    void PopInMiddle(Ref<Window> window) {
+        PopInMiddle(Test([window](const Window& open) { return window == &open; }));
     }
     void PopInMiddle(WindowKind kind) { PopInMiddle(IsOfKind(kind)); }
 
