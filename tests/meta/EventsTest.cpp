@@ -57,7 +57,7 @@ TEST_F(EventsTest, AResultShowsOverItsOwnEventWindowButOverNoOther) {
     PushBlankWindow();
     presenter->eventOnTop = "another";
     Skip(std::chrono::seconds(ranked->SecondsUntilEnd() + 2));
-    ASSERT_TRUE(RunUntil([&] { return Find("golden_antler") != ranked; }));
+    ASSERT_TRUE(RunUntil([&] { return Find("golden_antler") != ranked; }, 60));
     Frames();
     EXPECT_THAT(presenter->Take(), IsEmpty());
 
