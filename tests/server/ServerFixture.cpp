@@ -25,7 +25,7 @@ std::string HttpGet(uint16_t port, const std::string& target) {
 }
 
 TestClient::TestClient(uint16_t port) : port(port) {
-    session = vantel::HandshakeOutcome::Classify(Upgrade("")).session;
+    session = vantel::handshake::Outcome::Classify(Upgrade("")).session;
     if (session.empty()) throw std::runtime_error("the upgrade was not accepted");
 }
 

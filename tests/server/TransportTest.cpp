@@ -51,7 +51,7 @@ TEST_F(ServerTest, ResumesWithoutApplyingOrAnsweringTwice) {
     server->Command("notice content");
 
     // The reply counts as lost. The response must come alone, or the client would not recognise it.
-    EXPECT_EQ(vantel::HandshakeOutcome::Classify(client->Resume(seen)).session, client->session);
+    EXPECT_EQ(vantel::handshake::Outcome::Classify(client->Resume(seen)).session, client->session);
     client->socket->Write(purchase);
     EXPECT_EQ(client->Read()->GetTypeName(), "PurchaseShopItemReply");
     Ask<Pong>(Ping());

@@ -25,12 +25,13 @@ void DuelManager::OnCreate() {
     beginHuntListener = {this, [this](const DuelBeginHunt& push) { SetOpponentHunting(push.playerid(), true); }};
 
     // The login's duel waits for the content. News of it, such as its end, must wait behind it and not get lost.
-    pendingListener = {this, [this](const DuelPending& push) {
-                           meta::WhenContentLoaded(this, [this, push] { OnDuelPending(push.duelinfo()); });
-                       }};
-    updatedListener = {this, [this](const DuelUpdated& push) {
-                           meta::WhenContentLoaded(this, [this, push] { OnDuelUpdated(push.duelinfo()); });
-                       }};
+    const auto deferred = [this](void (DuelManager::*apply)(const DuelInfo&)) {
+        return [this, apply](const auto& push) {
+            meta::WhenContentLoaded(this, [this, apply, info = push.duelinfo()] { (this->*apply)(info); });
+        };
+    };
+    pendingListener = {this, deferred(&DuelManager::OnDuelPending)};
+    updatedListener = {this, deferred(&DuelManager::OnDuelUpdated)};
 }
 
 void DuelManager::OnLoginReply(const LoginReply& reply) {

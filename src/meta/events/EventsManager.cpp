@@ -37,9 +37,7 @@ void PresentResult(const EventContentModel& event, const EventClaimedInfo& resul
 void EventsManager::OnStart() {
     m.shopManager->buyItemWithId.Add(this, &EventsManager::OnShopItemPurchased);
     taskUpdateListener = {this, &EventsManager::OnTaskUpdate};
-    newEventListener = {this, [this](const NewEventStartedInfo& push) {
-                            if (initialized) NewEvent(push.event());
-                        }};
+    newEventListener = {this, &EventsManager::OnNewEventStarted};
     newShopItemListener = {this, &EventsManager::OnNewShopItem};
 }
 
@@ -57,6 +55,10 @@ void EventsManager::OnLoginReply(const LoginReply& reply) {
         OnEventsChanged();
         initialized = true;
     });
+}
+
+void EventsManager::OnNewEventStarted(const NewEventStartedInfo& push) {
+    if (initialized) NewEvent(push.event());
 }
 
 void EventsManager::NewEvent(const EventInfo& info) {

@@ -38,6 +38,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    void OnNewEventStarted(const NewEventStartedInfo& push);
     void OnEventsChanged();
     void CheckNewEventNotificator();
     void SetEventsAnimals();

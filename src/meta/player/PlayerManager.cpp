@@ -32,10 +32,7 @@ bool IsRateUsLevel(const SettingsContentModel& settings, int level) {
 void PlayerManager::OnCreate() {
     Manager::OnCreate();
     levelUpListener = {this, &PlayerManager::OnLevelup};
-    // After the login's own level, which waits for the content and would overwrite a newer one.
-    levelInfoListener = {this, [this](const PlayerLevelInfo& info) {
-                             meta::WhenContentLoaded(this, [this, info] { SetLevelInfo(info); });
-                         }};
+    levelInfoListener = {this, &PlayerManager::OnLevelInfo};
     locationUnlockedListener = {this, &PlayerManager::OnLocationUnlocked};
 }
 
@@ -107,6 +104,11 @@ void PlayerManager::SetLevelInfo(const PlayerLevelInfo& info) {
     profile.nextLevelXp.SetValue(static_cast<float>(info.next_level_xp()));
 }
 
+// Behind the login's own level, which waits for the content and would overwrite a newer one.
+void PlayerManager::OnLevelInfo(const PlayerLevelInfo& info) {
+    meta::WhenContentLoaded(this, [this, info] { SetLevelInfo(info); });
+}
+
 void PlayerManager::ChangeName(const std::string& name) {
     ChangeNameRequest request;
     request.set_new_name(name);
@@ -141,10 +143,10 @@ void PlayerManager::OnLocationUnlocked(const LocationUnlockedInfo& info) {
 }
 
 void PlayerManager::QueueLocationUnlocked(const std::string& locationId) {
-    meta::QueuePopup(meta::Popup::LOCATION_UNLOCKED, {this, [this, locationId] {
-                                                          if (const auto location = world.FindLocation(locationId))
-                                                              Presenter::Current().ShowLocationUnlocked(location);
-                                                      }});
+    const auto show = [this, locationId] {
+        if (const auto location = world.FindLocation(locationId)) Presenter::Current().ShowLocationUnlocked(location);
+    };
+    meta::QueuePopup(meta::Popup::LOCATION_UNLOCKED, {this, show});
 }
 
 void PlayerManager::CheckIfCanShowRateUs(int level) {

@@ -34,6 +34,7 @@ private:
     void FillBackpack(const LoginReply& reply);
     void SetBalances(const LoginReply& reply);
     std::shared_ptr<LureModel> StartingLure(const std::string& equippedId) const;
+    void OnLevelInfo(const PlayerLevelInfo& info);
     void OnLevelup(const LevelUpInfo& info);
     void OnLocationUnlocked(const LocationUnlockedInfo& info);
     void QueueLocationUnlocked(const std::string& locationId);
