@@ -1,0 +1,40 @@
+#include "ui/widgets/Relays.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/base/Strings.h"
+#include "engine/canvas/Text.h"
+#include "engine/system/Device.h"
+#include "engine/system/Screen.h"
+
+namespace vantel {
+
+void AnimationEventDispather::Trigger(std::string_view argument) {
+    const double number = TryParseDouble(argument).value_or(0);
+    onAnimationTriggered({std::string(argument), TruncateToInt(number), static_cast<float>(number)});
+}
+
+void AspectRatioAnimator::OnCreate() {
+    animator = GetComponent<Animator>();
+}
+
+void AspectRatioAnimator::OnFrame() {
+    animator->SetFloat("AspectRatio", Screen::Size().x / Screen::Size().y);
+}
+
+void HyperlinkController::OnCreate() {
+    GetComponent<Text>()->SetRaycastTarget(true);
+}
+
+void HyperlinkController::OnPointerClick(const PointerEvent& event) {
+    const auto address = GetComponent<Text>()->LinkAt(event.position);
+    if (!address) return;
+    // Texts are downloaded, and other kinds of address could open files or start programs.
+    const std::string lower = ToLower(*address);
+    if (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:")) {
+        Device::Current().OpenAddress(*address);
+    } else {
+        Log::Error("The link \"{}\" is no web or mail address", *address);
+    }
+}
+
+}  // namespace vantel
