@@ -11,7 +11,7 @@ class WidgetTest : public CanvasTestOn<UiTest> {
 protected:
     WidgetTest() { StartGame(); }
 
-    void Tap(std::string_view name) { Finger::Tap(Box(name).Center()); }
+    Finger finger{[this] { Frames(); }};
 };
 
 }  // namespace vantel

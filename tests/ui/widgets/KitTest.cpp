@@ -1,0 +1,65 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Dropdown.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "engine/canvas/controls/Slider.h"
+#include "engine/render/Graphics.h"
+#include "tests/support/PictureTest.h"
+#include "tests/ui/widgets/WidgetTest.h"
+#include "ui/widgets/Buttons.h"
+#include "ui/widgets/Selectors.h"
+#include "ui/widgets/StarsPanel.h"
+
+namespace vantel {
+namespace {
+
+using KitTest = WidgetTest;
+
+TEST_F(KitTest, EveryPartAndControllerLoads) {
+    for (const std::string& name : Resources::List("templates/Kit", ".xml")) {
+        if (!name.ends_with("Palette")) EXPECT_TRUE(Templates::Load(name)) << name;
+    }
+    for (const std::string& name : Resources::List("controllers/Kit", ".xml")) {
+        EXPECT_TRUE(Resources::Load<AnimatorController>(name)) << name;
+    }
+}
+
+TEST_F(KitTest, APopUpShieldsWhatIsBelowAndEndsItsWindowAfterHiding) {
+    WriteAsset("templates/Ask.xml", R"(<Object use="Kit/PopUp"><Window/></Object>)");
+    root = Templates::Instantiate("Ask");
+    Seconds(0.5);
+    EXPECT_EQ(Canvases::Raycast({5, 5}).at(0)->Host().Name(), "dimmer");
+    EXPECT_EQ(Canvases::Raycast({500, 250}).at(0)->Host().Name(), "panel");
+    root->GetComponent<Animator>()->SetTrigger("HideAnim");
+    Seconds(0.5);
+    EXPECT_FALSE(root);
+}
+
+TEST_F(KitTest, TheGalleryAnswersAFingerAndIsDrawnInFewCalls) {
+    Display display({.width = 1920, .height = 1080, .offscreen = true});
+    Spawn(R"(<Object><Camera clearFlags="SolidColor"/></Object>)");
+    root = Templates::Instantiate("Kit/Gallery");
+    The<Animator>("tab").SetBool("Selected", true);
+    The<Animator>("shutTab").SetBool("Interactable", false);
+    The<ButtonBase>("price").SetText(AssetBundleEntry{"gem_small"}, 120);
+    The<TwoButtonSelector>("stepper").Setup(30, 60, 15, 45);
+    The<StarsPanel>("stars").SetStars(6, 2);
+    Seconds(0.5);
+
+    finger.Tap(Named("slider"));
+    EXPECT_NEAR(The<Slider>("slider").Value(), 0.5, 0.01);
+    finger.Tap(Named("dropdown"));
+    Frames();
+    EXPECT_LT(Box("Deutsch").max.y, Box("dropdown").min.y);
+    finger.Tap(Named("Deutsch"));
+    EXPECT_EQ(The<Dropdown>("dropdown").Value(), 1);
+
+    const Bitmap picture = DrawPicture(display);
+    EXPECT_LE(Graphics::Statistics().drawCalls, 20);
+    finger.Fling(Box("row2").Center(), Box("row1").Center());
+    EXPECT_GT(CountDifferences(DrawPicture(display), picture), 20'000);
+}
+
+}  // namespace
+}  // namespace vantel
