@@ -13,6 +13,7 @@
 #include "ui/tooltips/Tooltip.h"
 #include "ui/tooltips/TooltipGenerator.h"
 #include "ui/tutorial/TutorialWindow.h"
+#include "ui/widgets/WidgetComponents.h"
 #include "ui/windows/AnimateBetweenWindowsWindow.h"
 #include "ui/windows/Blend.h"
 #include "ui/windows/UIQueueManager.h"
@@ -21,10 +22,13 @@
 namespace vantel {
 
 void RegisterUiComponents() {
-    ComponentTypes::Add<WindowManager, UIQueueManager, Blend, CloseButton, AnimateBetweenWindowsWindow, TutorialWindow>();
+    RegisterWidgetComponents();
+    ComponentTypes::Add<WindowManager, UIQueueManager, Blend, CloseButton, AnimateBetweenWindowsWindow,
+                        TutorialWindow>();
     ComponentTypes::Add<Localizer, AmountDisplayer, AnimatedAmountDisplayer, Timer>();
     ComponentTypes::Add<TabButton, TabButtonGroup, TabButtonAnimator, TabButtonFontResizer>();
-    ComponentTypes::Add<Tooltip, TooltipButton, TooltipGenerator, GenericTooltip, GenericTooltipWithTimer, SkillTreeTooltip>();
+    ComponentTypes::Add<Tooltip, TooltipButton, TooltipGenerator, GenericTooltip, GenericTooltipWithTimer,
+                        SkillTreeTooltip>();
 }
 
 }  // namespace vantel

@@ -31,7 +31,8 @@ void KernedText::AdjustGlyphs(TextLayout& glyphs) {
     if (!useKerning || !pairAsset) return;
     const kerning::FontDump* dump = pairAsset->XMLFile.get();
     if (!kerningTable || !dump || kerningTable->Name() != dump->name) {
-        kerningTable = Services::Get<kerning::KerningManager>().GetKerningTable(dump, pairAsset->platform, pairAsset->compression);
+        kerningTable =
+            Services::Get<kerning::KerningManager>().GetKerningTable(dump, pairAsset->platform, pairAsset->compression);
     }
     if (!kerningTable) return;
     const std::vector<float> shifts = Kern(glyphs.fontSize);

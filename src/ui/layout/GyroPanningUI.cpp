@@ -15,7 +15,8 @@ void GyroPanningUI::OnFrame() {
     const float pitch = DeltaAngle(0, angles.x);
     const float yaw = DeltaAngle(0, angles.y);
     const Vec2 offset = Vec2(-yaw, pitch * maxOffset.y / maxOffset.x) * gyroSensitivity;
-    Host().SetLocalPosition({Clamp(offset.x, -maxOffset.x, maxOffset.x), Clamp(offset.y, -maxOffset.y, maxOffset.y), 0});
+    Host().SetLocalPosition(
+        {Clamp(offset.x, -maxOffset.x, maxOffset.x), Clamp(offset.y, -maxOffset.y, maxOffset.y), 0});
 }
 
 void GyroPanningUI::Validate() {

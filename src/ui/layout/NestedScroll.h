@@ -46,8 +46,8 @@ private:
     std::optional<Vec2> startPosition;
     Ref<ScrollView> scroll;
 
-    VANTEL_FIELDS(ParentScroll, Component, enableHorizontal, horizontalMaxEdgeOffset, horizontalMinOffset, enableVertical,
-                  verticalMaxEdgeOffset, verticalMinOffset);
+    VANTEL_FIELDS(ParentScroll, Component, enableHorizontal, horizontalMaxEdgeOffset, horizontalMinOffset,
+                  enableVertical, verticalMaxEdgeOffset, verticalMinOffset);
 };
 
 /// Hands the drags of the scroll view on its object on to the nearest `ParentScroll` above it.

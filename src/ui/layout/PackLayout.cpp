@@ -24,7 +24,8 @@ void PackLayout::Revalidate() {
     const Vec2 block(maxRight, rowHeight - corner.y);
     const Vec2 share(HorizontalAlignMultiplier(), VerticalAlignMultiplier());
     const Vec2 topLeft = area.LocalRect().min + share * (area.Size() - block) + Vec2(0, block.y);
-    for (const auto& [object, position] : positions) object->SetLocalPosition({topLeft + position, object->LocalPosition().z});
+    for (const auto& [object, position] : positions)
+        object->SetLocalPosition({topLeft + position, object->LocalPosition().z});
 }
 
 void PackLayout::AddElement(Ref<SceneObject> object, bool revalidate) {

@@ -26,7 +26,8 @@ private:
     float horizontalOverpackTolerance = 0.1f;
     float distanceBetweenRows = 0;
 
-    VANTEL_FIELDS(PackLayout, Component, alignment, elementSeparation, horizontalOverpackTolerance, distanceBetweenRows);
+    VANTEL_FIELDS(PackLayout, Component, alignment, elementSeparation, horizontalOverpackTolerance,
+                  distanceBetweenRows);
 };
 
 }  // namespace vantel

@@ -15,7 +15,8 @@ void SafeArea::OnCreate() {
 
 void SafeArea::Refresh() {
     const Rect area = GetSafeArea();
-    const bool unchanged = area == lastSafeArea && Screen::Size() == lastScreenSize && Screen::Orientation() == lastOrientation;
+    const bool unchanged =
+        area == lastSafeArea && Screen::Size() == lastScreenSize && Screen::Orientation() == lastOrientation;
     if (!panel || unchanged) return;
     lastScreenSize = Screen::Size();
     lastOrientation = Screen::Orientation();
@@ -38,7 +39,8 @@ void SafeArea::ApplySafeArea(Rect area) {
 
     switch (mode) {
         case Mode::DEFAULT:
-            panel->SetAnchors({left / refWidth, panel->AnchorMin().y}, {(refWidth - right) / refWidth, panel->AnchorMax().y});
+            panel->SetAnchors({left / refWidth, panel->AnchorMin().y},
+                              {(refWidth - right) / refWidth, panel->AnchorMax().y});
             break;
         case Mode::SCALE:
             panel->SetPivot({left / (left + right), 0.5f});

@@ -13,7 +13,8 @@ namespace vantel {
 class SafeArea : public Component {
 public:
     enum class Mode { DEFAULT, SCALE, LEFT_MARGIN, RIGHT_MARGIN, LEFT_MARGIN_WITH_SCALE, RIGHT_MARGIN_WITH_SCALE };
-    VANTEL_NESTED_ENUM(Mode, DEFAULT, SCALE, LEFT_MARGIN, RIGHT_MARGIN, LEFT_MARGIN_WITH_SCALE, RIGHT_MARGIN_WITH_SCALE);
+    VANTEL_NESTED_ENUM(Mode, DEFAULT, SCALE, LEFT_MARGIN, RIGHT_MARGIN, LEFT_MARGIN_WITH_SCALE,
+                       RIGHT_MARGIN_WITH_SCALE);
 
     /// Applies the safe area if it, the screen's size or its orientation has changed.
     void Refresh();

@@ -34,12 +34,12 @@ public:
     template <Described Record>
     void TranslateParametrizedText(const std::string& textId, const Record& record) {
         TranslateParametrizedText(textId, PlaceholderLookup([&](std::string_view name) {
-            if constexpr (requires { record.Placeholder(name); }) {
-                return record.Placeholder(name);
-            } else {
-                return FindPlaceholder(record, name);
-            }
-        }));
+                                      if constexpr (requires { record.Placeholder(name); }) {
+                                          return record.Placeholder(name);
+                                      } else {
+                                          return FindPlaceholder(record, name);
+                                      }
+                                  }));
     }
     void TranslateParametrizedText(const std::string& textId, const PlaceholderLookup& lookup);
 
@@ -49,7 +49,10 @@ public:
     void Refresh() override;
 
 private:
-    void OnCreate() override { Refresh(); }
+    /// Without an id the text is left to the template, or to whatever else writes it.
+    void OnCreate() override {
+        if (!id.empty()) Refresh();
+    }
 
     /// The final text unless `translateText` is set.
     std::string id;

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "engine/render/Material.h"
 #include "engine/scene/ComponentTypes.h"
 #include "ui/kerning/KernedText.h"
 #include "ui/layout/GridLayoutCentered.h"
@@ -30,7 +31,8 @@ void RegisterWidgetComponents() {
     ComponentTypes::Add<ButtonBase, BuyWithCurrencyButton, SimpleButton, SimpleToggle>();
     ComponentTypes::Add<CardBonusDisplay, ChestUI, LeagueIconElement, SortLayerComponent>();
     ComponentTypes::Add<AnimationEventDispather, AspectRatioAnimator, HyperlinkController>();
-    ComponentTypes::Add<GridLayoutCentered, PackLayout, ScrollCallbackHandler, NestedScroll, ParentScroll, SlicedImage>();
+    ComponentTypes::Add<GridLayoutCentered, PackLayout, ScrollCallbackHandler, NestedScroll, ParentScroll,
+                        SlicedImage>();
     ComponentTypes::Add<SafeArea, GyroPanningUI, InjectPrefab, KernedText>();
 }
 

@@ -29,9 +29,10 @@ const FontDump xmlDump{"xml", R"(<ttFont>
     </PairPos>
   </Lookup></LookupList></GPOS></ttFont>)"};
 
-const FontDump tokenDump{"tokens", "2  1 1 65 V  3 4 65 A 86 V 84 T 111 o   1 V A   3  9 "
-                                   "1  3 A unknown V  4 0  3  1 V -50  1 V -1  1 A -2 "
-                                   "2  1 1 T  2 1 T 1 o  4 4  1 2  0 0 -100 10"};
+const FontDump tokenDump{"tokens",
+                         "2  1 1 65 V  3 4 65 A 86 V 84 T 111 o   1 V A   3  9 "
+                         "1  3 A unknown V  4 0  3  1 V -50  1 V -1  1 A -2 "
+                         "2  1 1 T  2 1 T 1 o  4 4  1 2  0 0 -100 10"};
 
 TEST_F(KerningTest, BothFormsOfADumpGiveTheSameTable) {
     for (const auto& [dump, form] : {std::pair(&xmlDump, Compression::Regular), {&tokenDump, Compression::Super}}) {
@@ -93,7 +94,8 @@ TEST_F(KerningTest, ATextMovesItsGlyphsBySizeLineAndAlignment) {
         const TextLayout plain = text.Arranged();
         text.SetUseKerning(true);
         std::vector<float> shifts;
-        for (const auto& glyph : text.Arranged().glyphs) shifts.push_back(glyph.pen.x - plain.glyphs.at(shifts.size()).pen.x);
+        for (const auto& glyph : text.Arranged().glyphs)
+            shifts.push_back(glyph.pen.x - plain.glyphs.at(shifts.size()).pen.x);
         EXPECT_THAT(shifts, testing::Pointwise(testing::FloatNear(0.001f), expected)) << written;
     }
 }

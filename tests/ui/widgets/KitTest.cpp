@@ -26,6 +26,7 @@ TEST_F(KitTest, EveryPartAndControllerLoads) {
 }
 
 TEST_F(KitTest, APopUpShieldsWhatIsBelowAndEndsItsWindowAfterHiding) {
+    ComponentTypes::Add<Window>();
     WriteAsset("templates/Ask.xml", R"(<Object use="Kit/PopUp"><Window/></Object>)");
     root = Templates::Instantiate("Ask");
     Seconds(0.5);

@@ -26,8 +26,10 @@ TEST_F(LayoutHelpersTest, AGridCentresItsLastLine) {
     };
     for (const auto& [fields, children, corner] : cases) {
         Show(fmt::format(R"(<Object><GridLayoutCentered spacing="10" childAlignment="top-left" {}/>
-                              <Object name="cell{{n}}" repeat="{}"/></Object>)", fields, children));
-        EXPECT_THAT(Box(fmt::format("cell{}", children)), IsBox(corner.x, corner.y - 100, corner.x + 100, corner.y)) << fields;
+                              <Object name="cell{{n}}" repeat="{}"/></Object>)",
+                         fields, children));
+        EXPECT_THAT(Box(fmt::format("cell{}", children)), IsBox(corner.x, corner.y - 100, corner.x + 100, corner.y))
+            << fields;
     }
     Show(R"(<Object><GridLayoutCentered constraint="FixedRowCount" constraintCount="0"/></Object>)");
 }
@@ -36,7 +38,8 @@ TEST_F(LayoutHelpersTest, APackWrapsAndAlignsItsBlock) {
     const auto pack = [&](std::string_view fields) {
         Show(fmt::format(R"(<Object name="pack" size="300 200"><PackLayout distanceBetweenRows="20" {}/>
               <Object size="500" active="false"/><Object name="item{{n}}" repeat="3" size="100 40" pivot="0.2 0.7"/>
-            </Object>)", fields));
+            </Object>)",
+                         fields));
     };
     pack("");
     EXPECT_THAT(Box("item3"), IsBox(550, 310, 650, 350));
@@ -45,7 +48,7 @@ TEST_F(LayoutHelpersTest, APackWrapsAndAlignsItsBlock) {
     EXPECT_THAT(Box("item3"), IsBox(395, 200, 495, 240));
 
     The<PackLayout>("pack").AddElement(Spawn(R"(<Object name="late" size="50 40"/>)"));
-    EXPECT_THAT(Box("late"), IsBox(505, 200, 555, 240));
+    EXPECT_THAT(Box("late(Clone)"), IsBox(505, 200, 555, 240));
 }
 
 TEST_F(LayoutHelpersTest, AnOuterViewFollowsAnInnerDragOnlyPastItsThresholdAndNotFarPastItsEnd) {
@@ -70,10 +73,12 @@ TEST_F(LayoutHelpersTest, AnOuterViewFollowsAnInnerDragOnlyPastItsThresholdAndNo
 TEST_F(LayoutHelpersTest, ASlicedImageIsCutByItsFillAndScalesItsCaps) {
     WriteAsset("icons/bar.svg", R"(<svg width="100" height="100" data-border="20"/>)");
     const auto columns = [&](std::string_view fields) {
-        Show(fmt::format(R"(<Object name="bar" size="200" pivot="0 0"><SlicedImage sprite="bar" {}/></Object>)", fields));
+        Show(fmt::format(R"(<Object name="bar" size="200" pivot="0 0"><SlicedImage sprite="bar" {}/></Object>)",
+                         fields));
         const auto& vertices = The<Image>("bar").CurrentMesh().vertices;
         // Where each column ends, and the middle one's texture.
-        return Vec4(vertices.at(2).position.x, vertices.at(14).position.x, vertices.at(26).position.x, vertices[14].uv.x);
+        return Vec4(vertices.at(2).position.x, vertices.at(14).position.x, vertices.at(26).position.x,
+                    vertices[14].uv.x);
     };
     EXPECT_EQ(columns(R"(fillAmount="0.5")"), Vec4(20, 100, 100, 0.5f));
     EXPECT_EQ(Vec3(columns(R"(borderScale="2")")), Vec3(40, 160, 200));
@@ -112,7 +117,7 @@ TEST_F(LayoutHelpersTest, ASafeAreaKeepsClearOfTheMarginsHoweverOftenItIsApplied
 TEST_F(LayoutHelpersTest, TiltingPansUpToTheLimit) {
     Show(R"(<Object name="layer"><GyroPanningUI maxOffset="40 20"/></Object>)");
     const auto tilt = [&](Vec3 degrees) {
-        RawInput::Push(RawGyro{degrees * degToRad});
+        RawInput::OnEvent()(RawGyro{degrees * degToRad});
         Seconds(1);
         return glm::round(Vec2(Named("layer").LocalPosition()));
     };
@@ -123,7 +128,8 @@ TEST_F(LayoutHelpersTest, TiltingPansUpToTheLimit) {
 }
 
 TEST_F(LayoutHelpersTest, AnInjectedInstanceFollowsItsTemplateAndIsNotDoubledByCopying) {
-    Show(R"(<Object name="slot" size="300 100"><InjectPrefab injectPrefab="Kit/Button" stretchAnchors="true"/></Object>)");
+    Show(
+        R"(<Object name="slot" size="300 100"><InjectPrefab injectPrefab="Kit/Button" stretchAnchors="true"/></Object>)");
     auto& slot = The<InjectPrefab>("slot");
     const auto first = slot.InjectedInstance();
     EXPECT_EQ(slot.GetComponentFromInject<RectTransform>()->Size(), Vec2(300, 100));

@@ -103,7 +103,8 @@ TEST_F(SmallWidgetsTest, SwapsApplyTheirStateAndLockingKeepsTheOwnLook) {
 }
 
 TEST_F(SmallWidgetsTest, TintsReachTheirTrees) {
-    Show(R"(<Object name="tinted"><TintedGraphic color="#000"/><Object name="asleep" active="false"><Image/></Object></Object>
+    Show(
+        R"(<Object name="tinted"><TintedGraphic color="#000"/><Object name="asleep" active="false"><Image/></Object></Object>
             <Object><UIColorAdjust color="#000"/>
               <Object name="plain"><Image/></Object><Object name="kept" tag="Dont Affect Interactable Color"><Image/></Object>
             </Object>)");
