@@ -5,6 +5,8 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentTypes.h"
+#include "ui/lists/VirtualElementScrollSelection.h"
+#include "ui/lists/VirtualElementShowAnimation.h"
 #include "ui/tabs/TabDecorations.h"
 #include "ui/texts/AmountDisplayer.h"
 #include "ui/texts/AnimatedAmountDisplayer.h"
@@ -26,6 +28,9 @@ void RegisterUiComponents() {
     ComponentTypes::Add<WindowManager, UIQueueManager, Blend, CloseButton, AnimateBetweenWindowsWindow,
                         TutorialWindow>();
     ComponentTypes::Add<Localizer, AmountDisplayer, AnimatedAmountDisplayer, Timer>();
+    ComponentTypes::Add<VirtualElementGroup, VerticalVirtualElementLayout, HorizontalVirtualElementLayout,
+                        HorizontalPackVirtualElementLayout, VirtualElementOrderedMoveInShowAnimation>();
+    ComponentTypes::Add<AnchoringScrollRect, VirtualElementAnchorConstraint, VirtualElementScrollSelection>();
     ComponentTypes::Add<TabButton, TabButtonGroup, TabButtonAnimator, TabButtonFontResizer>();
     ComponentTypes::Add<Tooltip, TooltipButton, TooltipGenerator, GenericTooltip, GenericTooltipWithTimer,
                         SkillTreeTooltip>();
