@@ -7,20 +7,17 @@
 #include "core/Manager.h"
 #include "core/util/Counter.h"
 #include "engine/assets/Addressables.h"
-#include "engine/base/OrderedMap.h"
+#include "meta/world/LocationModel.h"
 #include "net/session/MessageListener.h"
 
 namespace vantel {
 
 class AssetBundleSceneObject;
 class Location;
-class LocationModel;
 
-/// Owns the models of all locations and keeps the scene of exactly one of them loaded.
+/// Unlocks the locations, and keeps the scene of exactly one of them loaded.
 class LocationManager : public Manager {
 public:
-    using Models = OrderedMap<std::string, std::shared_ptr<LocationModel>>;
-
     void OnLoginReply(const LoginReply& reply);
 
     /// Loads the location and the gear for it. `onSuccess` runs when both are there, at once for the current location;
@@ -33,9 +30,9 @@ public:
     /// Empty during a change.
     Ref<Location> CurrentLocation() const { return currentLocation; }
     /// The location that is loaded, or being loaded.
-    const std::shared_ptr<LocationModel>& CurrentLocationModel() const { return currentLocationModel; }
+    const std::shared_ptr<LocationModel>& CurrentLocationModel() const { return LocationModel::Current(); }
     /// Empty until the content has loaded.
-    const Models& LocationModels() const { return locationModels; }
+    const LocationModel::Table& LocationModels() const { return LocationModel::All(); }
 
     bool LocationVisible() const { return locationVisible; }
     /// During a change the last request waits for the new scene; before the first change it is dropped.
@@ -58,12 +55,11 @@ private:
     std::shared_ptr<LocationModel> Unlock(const std::string& id);
 
     Routine ChangeLocation(std::string sceneName);
+    void OnSceneLoadingFinished(const AssetHandle& handle);
     void OnLocationLoaded(Ref<Location> location);
     void OnLoadFailed();
     void DropLatch();
 
-    Models locationModels;
-    std::shared_ptr<LocationModel> currentLocationModel;
     Ref<Location> currentLocation;
     AssetHandle currentHandle;
     AssetHandle unloading;

@@ -69,20 +69,20 @@ private:
     }
 
     int AddMesh(const Node& node) {
-        std::vector<vec3> positions, normals, colours;
+        std::vector<vec3> positions, normals;
         std::vector<std::array<uint8_t, 4>> joints;
-        std::vector<vec4> weights;
+        std::vector<vec4> colours, weights;
         std::vector<uint16_t> indices;
         std::map<std::array<float, 9>, uint16_t> known;
         Bounds bounds;
-        for (const auto& [at, skin, normal, colour] : node.mesh.vertices) {
+        for (const auto& [at, skin, normal, colour, stiffness] : node.mesh.vertices) {
             const std::array key{at.x, at.y, at.z, normal.x, normal.y, normal.z, colour.r, colour.g, colour.b};
             const auto [entry, isNew] = known.try_emplace(key, uint16_t(positions.size()));
             indices.push_back(entry->second);
             if (!isNew) continue;
             positions.push_back(at);
             normals.push_back(normal);
-            colours.push_back(colour);
+            colours.emplace_back(colour, stiffness);
             joints.push_back(skin.bones);
             weights.push_back(skin.shares);
             bounds.Include(at);
@@ -99,7 +99,7 @@ private:
         file.accessors.back().minValues = Numbers(bounds.low);
         file.accessors.back().maxValues = Numbers(bounds.high);
         primitive.attributes["NORMAL"] = AddAccessor(normals, TINYGLTF_TYPE_VEC3, vertexData);
-        primitive.attributes["COLOR_0"] = AddAccessor(colours, TINYGLTF_TYPE_VEC3, vertexData);
+        primitive.attributes["COLOR_0"] = AddAccessor(colours, TINYGLTF_TYPE_VEC4, vertexData);
         if (model.boneCount > 0) {
             primitive.attributes["JOINTS_0"] =
                 AddAccessor(joints, TINYGLTF_TYPE_VEC4, vertexData, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE);

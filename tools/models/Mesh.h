@@ -43,6 +43,7 @@ struct Vertex {
     Weights weights;
     vec3 normal{};
     vec3 colour{};
+    float stiffness = 1;  ///< Against the wind; written as the alpha of the colour.
 };
 
 /// Coloured triangles, three vertices each, counter-clockwise from outside.

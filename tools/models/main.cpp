@@ -4,6 +4,7 @@
 
 #include "tools/models/AnimalMesh.h"
 #include "tools/models/GltfWriter.h"
+#include "tools/models/Scenery.h"
 #include "tools/models/Studio.h"
 #include "tools/models/Weapons.h"
 
@@ -46,6 +47,9 @@ int main(int argc, char** argv) try {
     for (const Species& species : animals) jobs.push_back(std::async(std::launch::async, WriteAnimal, species, folder));
     for (const RifleStyle& style : rifles) jobs.push_back(std::async(std::launch::async, WriteRifle, style, folder));
     WriteGltf(BulletModel(), folder + "bullet_1.glb");
+    for (const SceneryDesign& design : ReadScenery(arguments[1] + "/scenery.json")) {
+        WriteGltf(SceneryModel(design), folder + design.id + ".glb");
+    }
     for (std::future<void>& job : jobs) job.get();
     return 0;
 } catch (const std::exception& error) {

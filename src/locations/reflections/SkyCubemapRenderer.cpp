@@ -1,5 +1,6 @@
 #include "locations/reflections/SkyCubemapRenderer.h"
 
+#include "engine/base/Services.h"
 #include "engine/render/Shader.h"
 #include "engine/render/effects/Sky.h"
 #include "locations/Location.h"

@@ -1,0 +1,121 @@
+#include "locations/LocationManager.h"
+
+#include "core/content/ContentManager.h"
+#include "core/settings/SettingsManager.h"
+#include "engine/render/Camera.h"
+#include "locations/Location.h"
+#include "meta/equipment/EquipmentManager.h"
+#include "meta/player/PlayerManager.h"
+#include "meta/world/LureModel.h"
+
+namespace vantel {
+
+void LocationManager::OnCreate() {
+    Manager::OnCreate();
+    levelUpInfoListener = {this, &LocationManager::OnLocationUnlocked};
+}
+
+void LocationManager::OnLoginReply(const LoginReply& reply) {
+    m.contentManager->onContentLoaded.AddCallback(this, [this, reply] { OnContentLoaded(reply); });
+}
+
+void LocationManager::OnContentLoaded(const LoginReply& reply) {
+    for (const std::string& id : reply.available_locations()) Unlock(id);
+
+    // The player manager has had the reply already, and has put another lure in the place of an unknown one.
+    auto animal = AnimalModel::GetModel(reply.equipped_lure());
+    const auto& lure = m.playerManager->Model()->Backpack()->CurrentLure();
+    if (!animal && lure) animal = lure->Animal();
+    if (!animal) return Log::Error("No location to start in: the player has no lure");
+    ChangeLocationAndDownloadAssets(animal->Location());
+}
+
+void LocationManager::OnLocationUnlocked(const LevelUpInfo& info) {
+    if (!m.contentManager->onContentLoaded.IsFinished()) return;
+    for (const std::string& id : info.unlocked_locations()) {
+        if (const auto location = Unlock(id)) onLocationUnlocked(location);
+    }
+}
+
+std::shared_ptr<LocationModel> LocationManager::Unlock(const std::string& id) {
+    const auto* location = LocationModels().Find(id);
+    if (!location) {
+        Log::Error("Unknown location \"{}\"", id);
+        return nullptr;
+    }
+    (*location)->SetUnlocked(true);
+    return *location;
+}
+
+void LocationManager::ChangeLocationAndDownloadAssets(const std::shared_ptr<LocationModel>& location, Callback<> onSuccess, Callback<> onFail) {
+    if (location == CurrentLocationModel() && (currentLocation || isLocationLoading)) return onSuccess();
+
+    DropLatch();
+    const auto latch = changeLocationCounter = std::make_shared<Counter>(2);
+    latch->onCompleted.Add(std::move(onSuccess));
+    onLocationLoaded.Add(latch, &Counter::Decrement);
+    onChangeFailed = std::move(onFail);
+
+    isLocationLoading = true;
+    currentLocation = {};
+    LocationModel::SetCurrent(location);
+    change.Stop();
+    change = StartRoutine(ChangeLocation(location->AssetModel().assetName));
+    m.equipmentManager->ChangeGear({latch, &Counter::Decrement});
+}
+
+Routine LocationManager::ChangeLocation(std::string sceneName) {
+    // This also calls off a load that is still under way.
+    if (currentHandle.IsValid()) unloading = Addressables::UnloadScene(std::exchange(currentHandle, {}));
+    if (unloading.IsValid() && !unloading.IsDone()) co_await unloading;
+
+    currentHandle = Addressables::LoadScene(std::move(sceneName));
+    currentHandle.OnCompleted({this, &LocationManager::OnSceneLoadingFinished});
+    onLocationChanged.RaiseGuarded("location changed");
+}
+
+void LocationManager::OnSceneLoadingFinished(const AssetHandle& handle) {
+    const Ref<Scene> scene = handle.LoadedScene();
+    const Ref<Location> location = scene ? scene->Find<Location>(Search::WithInactive) : nullptr;
+    if (!location) return OnLoadFailed();
+    OnLocationLoaded(location);
+    Scenes::SetActive(scene);
+}
+
+void LocationManager::OnLocationLoaded(Ref<Location> location) {
+    currentLocation = location;
+    location->lobbyFov = SettingsManager::GetFov(location->Host().Name(), location->lobbyFov);
+    location->Host().SetActive(locationVisible);
+    isLocationLoading = false;
+    location->ApplyLighting();
+    onLocationLoaded.RaiseGuarded("location loaded");
+    if (requestedVisibility) SetLocationVisible(*requestedVisibility);
+}
+
+void LocationManager::OnLoadFailed() {
+    Log::Warning("ERROR");
+    isLocationLoading = false;
+    DropLatch();
+    std::exchange(onChangeFailed, {})();
+}
+
+void LocationManager::DropLatch() {
+    if (const auto latch = std::exchange(changeLocationCounter, nullptr)) {
+        onLocationLoaded.RemoveAll(latch);
+        latch->Clear();
+    }
+}
+
+void LocationManager::SetLocationVisible(bool value) {
+    if (!currentLocation) {
+        if (CurrentLocationModel()) requestedVisibility = value;
+        return;
+    }
+    requestedVisibility.reset();
+    if (value == locationVisible) return;
+    currentLocation->Host().SetActive(value);
+    onLocationVisibilityChanged(value);
+    locationVisible = value;
+}
+
+}  // namespace vantel
