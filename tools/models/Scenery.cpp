@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <span>
 
 namespace models {
 namespace {
@@ -72,7 +73,7 @@ private:
             vertex.normal = normalize(mix(vertex.normal, normalize(outward), rounding));
         }
     }
-    void Face(const Triangle& corners, vec3 colour, vec3 outward, float rounding = 0) { Face(corners, {colour, colour, colour}, outward, rounding); }
+    void Plain(const Triangle& corners, vec3 colour, vec3 outward, float rounding = 0) { Face(corners, {colour, colour, colour}, outward, rounding); }
 
     /// A trunk or a branch; `ends` closes it with that colour.
     void Limb(vec3 from, vec3 to, float fromRadius, float toRadius, int sides, vec3 colour, const vec3* ends = nullptr) {
@@ -83,8 +84,8 @@ private:
             const vec3 a = spoke(index), b = spoke(index + 1);
             const bool covered = design.kind == "log" && (a + b).y / 2 > 1 - design.accentShare;
             const vec3 coat = covered ? design.accent : colour;
-            Face({from + a * fromRadius, from + b * fromRadius, to + a * toRadius}, coat, a + b);
-            Face({from + b * fromRadius, to + b * toRadius, to + a * toRadius}, coat, a + b);
+            Plain({from + a * fromRadius, from + b * fromRadius, to + a * toRadius}, coat, a + b);
+            Plain({from + b * fromRadius, to + b * toRadius, to + a * toRadius}, coat, a + b);
             if (!ends) continue;
             Face({from, from + a * fromRadius, from + b * fromRadius}, {*ends * 0.6f, *ends, *ends}, -along);
             Face({to, to + a * toRadius, to + b * toRadius}, {*ends * 0.6f, *ends, *ends}, along);
@@ -117,7 +118,7 @@ private:
             if (!snowy) continue;
             const vec3 top = apex + axisY * drop * 0.07f;
             const auto cover = [&](int corner) { return design.accentShare * (corner % 2 == 0 ? 1 : 0.85f); };
-            Face({top, top + a * cover(index), top + b * cover(next)}, design.accent, outward, 0.5f);
+            Plain({top, top + a * cover(index), top + b * cover(next)}, design.accent, outward, 0.5f);
         }
     }
 
@@ -264,7 +265,7 @@ private:
                 const float along = (float(leaf) + 0.7f) / leaves;
                 const vec3 across = cross(away, axisY) * design.radius * 0.22f * std::sin(mix(0.9f, 2.9f, along));
                 const vec3 colour = mix(design.dark, design.light, along);
-                Face({rib(along) - across, rib(along) + across, rib(along + 1.7f / leaves)}, colour, axisY + away * 0.4f, 0.7f);
+                Plain({rib(along) - across, rib(along) + across, rib(along + 1.7f / leaves)}, colour, axisY + away * 0.4f, 0.7f);
             }
         }
     }
@@ -276,7 +277,7 @@ private:
             const vec3 body = vec3(rank * (bird % 2 == 0 ? 1 : -1) + Chance() * 0.1f, Chance() * 0.12f, -rank * 1.3f) * design.radius;
             for (const float side : {-1.f, 1.f}) {
                 const vec3 tip = body + vec3(side, 0, -0.25f) * design.thickness;
-                Face({body + vec3(0, 0.08f, 0.35f) * design.thickness, body - vec3(0, 0.08f, 0.3f) * design.thickness, tip}, design.dark, axisY);
+                Plain({body + vec3(0, 0.08f, 0.35f) * design.thickness, body - vec3(0, 0.08f, 0.3f) * design.thickness, tip}, design.dark, axisY);
                 for (Vertex& vertex : std::span(mesh.vertices).last(3)) vertex.stiffness = float(vertex.position != tip);
             }
         }

@@ -17,6 +17,8 @@ uniform vec3 _AmbientEquator;
 uniform vec3 _AmbientGround;
 uniform vec3 _FogColor;
 uniform vec2 _FogRange;
+// The share of the fog that each metre of height takes away, so that peaks stand out of the haze.
+uniform float _FogThinning;
 uniform mat4 _ShadowMatrix;
 uniform float _ShadowTexel;
 
@@ -31,7 +33,8 @@ vec3 Shown(vec3 light) {
 }
 
 float Fog(vec3 world) {
-    return clamp((distance(world, _CameraPosition) - _FogRange.x) * _FogRange.y, 0.0, 1.0);
+    float fog = clamp((distance(world, _CameraPosition) - _FogRange.x) * _FogRange.y, 0.0, 1.0);
+    return fog * (1.0 - clamp(world.y * _FogThinning, 0.0, 0.45));
 }
 
 // `shade` and `sun` are the light that leaves the surface without the sun, and what the sun adds.
