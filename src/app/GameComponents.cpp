@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "core/CoreComponents.h"
+#include "locations/LocationComponents.h"
 #include "meta/MetaComponents.h"
 #include "net/NetComponents.h"
 #include "ui/UiComponents.h"
@@ -12,6 +13,7 @@ void RegisterGameComponents() {
     RegisterNetComponents();
     RegisterUiComponents();
     RegisterMetaComponents();
+    RegisterLocationComponents();
 }
 
 }  // namespace vantel

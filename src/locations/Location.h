@@ -74,10 +74,10 @@ public:
 private:
     void OnCreate() override;
 
-    VANTEL_FIELDS(Location, Component, playerPosition, vegetationBatcher, blurCube, waterRenderer, groundSummaryPosition,
-                  pathsContainer, locationCamera, lobbyFov, failScreenFov, summaryFov, lobbyLeanSettings,
-                  summaryLeanSettings, lensShift, waterPlaneOffset, ambientMode, ambientSkyColor, ambientEquatorColor,
-                  ambientGroundColor, fogEnabled, vegetationMaterials, anisoTextures);
+    VANTEL_FIELDS(Location, Component, playerPosition, vegetationBatcher, blurCube, waterRenderer,
+                  groundSummaryPosition, pathsContainer, locationCamera, lobbyFov, failScreenFov, summaryFov,
+                  lobbyLeanSettings, summaryLeanSettings, lensShift, waterPlaneOffset, ambientMode, ambientSkyColor,
+                  ambientEquatorColor, ambientGroundColor, fogEnabled, vegetationMaterials, anisoTextures);
 };
 
 }  // namespace vantel

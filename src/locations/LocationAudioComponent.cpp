@@ -22,7 +22,8 @@ void LocationAudioComponent::OnStart() {
         if (duel && duel->duelResultInfo.Value()) audioManager->ChangeVolume(musicId, 0, 0);
     }
     // The intro of the first start fades them in.
-    if (m.startPopupManager && m.startPopupManager->isRodoToShow && m.contentManager->Content().settings.isIntroEnabled) {
+    if (m.startPopupManager && m.startPopupManager->isRodoToShow &&
+        m.contentManager->Content().settings.isIntroEnabled) {
         audioManager->ChangeVolume(musicId, 0, 0);
         audioManager->ChangeVolume(ambientId, 0, 0);
     }

@@ -31,7 +31,8 @@ void RegisterLocationComponents() {
     ComponentTypes::Add<LocationBatcher, StaticBatcher, LightmappedLOD, LODGroupOverride>();
     ComponentTypes::Add<FogAdjuster, FogAdjustPoint, WindController, VegetationBender, ResolutionScaler, BlurCube>();
     ComponentTypes::Add<CameraFacingBillboard, FrontFacingManager, SnapToCamera, CameraCopy, DisableFrustumCulling>();
-    ComponentTypes::Add<ReflectionSurface, SkyCubemapRenderer, SnowMaterialHelper, SnowTracks, WaterReflection, WaterReflector>();
+    ComponentTypes::Add<ReflectionSurface, SkyCubemapRenderer, SnowMaterialHelper, SnowTracks, WaterReflection,
+                        WaterReflector>();
     ComponentTypes::Add<Terrain, OnGround, Scatter, PropAnimator, LocationDebugObject>();
     StateBehaviours::Add<PropStateSwitcher>();
 }

@@ -58,7 +58,8 @@ void LocationGraphics::SetFx(FxSettingEnum option) {
     if (!location || (option != FxSettingEnum::ON && option != FxSettingEnum::OFF)) return;
     Camera& camera = *location->locationCamera;
     const bool on = option == FxSettingEnum::ON;
-    camera.cullingMask = on ? camera.cullingMask.With(Layer::Named("FX")) : camera.cullingMask.Without(Layer::Named("FX"));
+    camera.cullingMask =
+        on ? camera.cullingMask.With(Layer::Named("FX")) : camera.cullingMask.Without(Layer::Named("FX"));
     camera.Host().GetOrAddComponent<FlareLayer>()->SetEnabled(on);
 }
 

@@ -47,7 +47,8 @@ std::shared_ptr<LocationModel> LocationManager::Unlock(const std::string& id) {
     return *location;
 }
 
-void LocationManager::ChangeLocationAndDownloadAssets(const std::shared_ptr<LocationModel>& location, Callback<> onSuccess, Callback<> onFail) {
+void LocationManager::ChangeLocationAndDownloadAssets(const std::shared_ptr<LocationModel>& location,
+                                                      Callback<> onSuccess, Callback<> onFail) {
     if (location == CurrentLocationModel() && (currentLocation || isLocationLoading)) return onSuccess();
 
     DropLatch();

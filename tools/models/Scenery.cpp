@@ -19,7 +19,9 @@ vec3 Around(float turns) {
 
 /// A unit sphere of 20 triangles, or of 80.
 std::vector<Triangle> Sphere(bool fine) {
-    const auto belt = [](int index) { return normalize(Around(float(index % 10) / 10) + axisY * (index % 2 == 0 ? 0.5f : -0.5f)); };
+    const auto belt = [](int index) {
+        return normalize(Around(float(index % 10) / 10) + axisY * (index % 2 == 0 ? 0.5f : -0.5f));
+    };
     std::vector<Triangle> coarse;
     for (int index = 0; index < 10; ++index) {
         coarse.push_back({belt(index), belt(index + 1), belt(index + 2)});
@@ -41,12 +43,14 @@ public:
     Grower(const SceneryDesign& design, int level)
         : design(design),
           level(level),
-          seed(std::accumulate(design.id.begin(), design.id.end(), 0, [](int sum, char letter) { return (sum * 31 + letter) % 100003; })) {}
+          seed(std::accumulate(design.id.begin(), design.id.end(), 0,
+                               [](int sum, char letter) { return (sum * 31 + letter) % 100003; })) {}
 
     Mesh Grow() {
         static const std::map<std::string, void (Grower::*)()> kinds{
-            {"conifer", &Grower::Conifer}, {"broadleaf", &Grower::Broadleaf}, {"rock", &Grower::Rock},  {"log", &Grower::Log},
-            {"grass", &Grower::Grass},     {"fern", &Grower::Fern},           {"flock", &Grower::Flock}};
+            {"conifer", &Grower::Conifer}, {"broadleaf", &Grower::Broadleaf}, {"rock", &Grower::Rock},
+            {"log", &Grower::Log},         {"grass", &Grower::Grass},         {"fern", &Grower::Fern},
+            {"flock", &Grower::Flock}};
         if (!kinds.contains(design.kind)) throw std::runtime_error(design.id + ": no such kind: " + design.kind);
         (this->*kinds.at(design.kind))();
         for (Vertex& vertex : mesh.vertices) {
@@ -60,7 +64,9 @@ private:
     float Chance(float low = -1, float high = 1) { return mix(low, high, Noise(seed, ++draws) / 2 + 0.5f); }
     float FacetChance() const { return Noise(seed + 1, int(mesh.vertices.size())); }
     /// The same for every triangle that shares the point.
-    float ChanceAt(vec3 point, int salt) const { return Noise(seed + salt, int(std::lround(dot(round(point * 40.f), vec3(1, 131, 17161))))); }
+    float ChanceAt(vec3 point, int salt) const {
+        return Noise(seed + salt, int(std::lround(dot(round(point * 40.f), vec3(1, 131, 17161)))));
+    }
 
     /// `rounding` bends the normal towards `outward`, which softens the facets.
     void Face(const Triangle& corners, const Triangle& colours, vec3 outward, float rounding = 0) {
@@ -69,17 +75,23 @@ private:
         mesh.AddFacing({corners[0]}, {corners[1]}, {corners[2]}, {}, outward);
         for (size_t index = first; index < mesh.vertices.size(); ++index) {
             Vertex& vertex = mesh.vertices[index];
-            vertex.colour = clamp(colours[std::ranges::find(corners, vertex.position) - corners.begin()] * shade, 0.f, 1.f);
+            vertex.colour =
+                clamp(colours[std::ranges::find(corners, vertex.position) - corners.begin()] * shade, 0.f, 1.f);
             vertex.normal = normalize(mix(vertex.normal, normalize(outward), rounding));
         }
     }
-    void Plain(const Triangle& corners, vec3 colour, vec3 outward, float rounding = 0) { Face(corners, {colour, colour, colour}, outward, rounding); }
+    void Plain(const Triangle& corners, vec3 colour, vec3 outward, float rounding = 0) {
+        Face(corners, {colour, colour, colour}, outward, rounding);
+    }
 
     /// A trunk or a branch; `ends` closes it with that colour.
-    void Limb(vec3 from, vec3 to, float fromRadius, float toRadius, int sides, vec3 colour, const vec3* ends = nullptr) {
+    void Limb(vec3 from, vec3 to, float fromRadius, float toRadius, int sides, vec3 colour,
+              const vec3* ends = nullptr) {
         const vec3 along = normalize(to - from);
         const vec3 side = normalize(cross(along, std::abs(along.y) > 0.7f ? axisZ : axisY));
-        const auto spoke = [&](int index) { return glm::angleAxis(2 * pi * float(index) / float(sides), along) * side; };
+        const auto spoke = [&](int index) {
+            return glm::angleAxis(2 * pi * float(index) / float(sides), along) * side;
+        };
         for (int index = 0; index < sides; ++index) {
             const vec3 a = spoke(index), b = spoke(index + 1);
             const bool covered = design.kind == "log" && (a + b).y / 2 > 1 - design.accentShare;
@@ -101,10 +113,13 @@ private:
             const bool tip = index % 2 == 0 || level == 2;
             const float wander = Noise(seed + draws, index);
             const float reach = (tip ? 1 : 0.64f) * (1 + wander * 0.16f);
-            rim.push_back(Around(phase + float(index) / float(corners)) * radius * reach - axisY * drop * ((tip ? 1 : 0.8f) + wander * 0.07f));
+            rim.push_back(Around(phase + float(index) / float(corners)) * radius * reach -
+                          axisY * drop * ((tip ? 1 : 0.8f) + wander * 0.07f));
         }
         const vec3 inside = design.dark * brightness;
-        const auto edge = [&](int index) { return mix(design.dark, design.light, index % 2 == 0 ? 1 : 0.45f) * brightness; };
+        const auto edge = [&](int index) {
+            return mix(design.dark, design.light, index % 2 == 0 ? 1 : 0.45f) * brightness;
+        };
         for (int index = 0; index < corners; ++index) {
             const int next = (index + 1) % corners;
             const vec3 a = rim[index], b = rim[next];
@@ -114,7 +129,9 @@ private:
                 continue;
             }
             Face({apex, apex + a, apex + b}, {inside, edge(index), edge(next)}, outward, 0.4f);
-            if (level < 2) Face({apex - axisY * drop * 0.62f, apex + a, apex + b}, {inside * 0.5f, edge(index) * 0.7f, edge(next) * 0.7f}, -axisY);
+            if (level < 2)
+                Face({apex - axisY * drop * 0.62f, apex + a, apex + b},
+                     {inside * 0.5f, edge(index) * 0.7f, edge(next) * 0.7f}, -axisY);
             if (!snowy) continue;
             const vec3 top = apex + axisY * drop * 0.07f;
             const auto cover = [&](int corner) { return design.accentShare * (corner % 2 == 0 ? 1 : 0.85f); };
@@ -125,7 +142,9 @@ private:
     void Conifer() {
         const float start = design.height * design.bare;
         const float crown = design.height - start;
-        if (level < 2) Limb(-axisY, axisY * (start + crown * 0.3f), design.thickness, design.thickness * 0.6f, 6 - level * 2, design.bark);
+        if (level < 2)
+            Limb(-axisY, axisY * (start + crown * 0.3f), design.thickness, design.thickness * 0.6f, 6 - level * 2,
+                 design.bark);
         const int tiers = std::array{design.count, design.count * 2 / 3, 3}.at(level);
         const float drop = crown * 2.1f / float(tiers + 1);
         for (int tier = 0; tier < tiers; ++tier) {
@@ -144,8 +163,10 @@ private:
             Triangle colours;
             for (int index = 0; index < 3; ++index) {
                 const vec3 unit = turn * corners[index];
-                corners[index] = centre + unit * size * ((level == 0 ? 1 : 1.1f) + ChanceAt(corners[index], draws) * 0.17f);
-                const float exposure = 0.5f + (corners[index].y - crownCentre.y) / crownHeight * 0.6f + unit.y * 0.3f + tone;
+                corners[index] =
+                    centre + unit * size * ((level == 0 ? 1 : 1.1f) + ChanceAt(corners[index], draws) * 0.17f);
+                const float exposure =
+                    0.5f + (corners[index].y - crownCentre.y) / crownHeight * 0.6f + unit.y * 0.3f + tone;
                 colours[index] = mix(design.dark, design.light, glm::clamp(exposure, 0.f, 1.f));
             }
             const bool covered = design.bare == 0 && outward.y > 1 - design.accentShare;
@@ -159,11 +180,16 @@ private:
         const float start = design.height * design.bare;
         const float crown = design.height - start;
         const vec3 bend = Around(Chance()) * design.height * 0.035f;
-        const auto spine = [&](float up) { return axisY * up * design.height + bend * std::sin(std::max(up, 0.f) * 4.5f); };
-        const auto girth = [&](float up) { return design.thickness * (mix(1.f, 0.25f, up) + (up < 0.02f ? 0.35f : 0)); };
+        const auto spine = [&](float up) {
+            return axisY * up * design.height + bend * std::sin(std::max(up, 0.f) * 4.5f);
+        };
+        const auto girth = [&](float up) {
+            return design.thickness * (mix(1.f, 0.25f, up) + (up < 0.02f ? 0.35f : 0));
+        };
         const int pieces = design.bare == 0 ? 0 : std::array{design.accentShare > 0 ? 9 : 4, 3, 1}.at(level);
         for (int piece = 0; piece < pieces; ++piece) {
-            const float from = mix(-0.05f, 0.85f, float(piece) / float(pieces)), to = mix(-0.05f, 0.85f, float(piece + 1) / float(pieces));
+            const float from = mix(-0.05f, 0.85f, float(piece) / float(pieces)),
+                        to = mix(-0.05f, 0.85f, float(piece + 1) / float(pieces));
             const bool marked = design.accentShare > 0 && level == 0;
             const float mark = marked ? mix(to, from, design.accentShare * (1 + FacetChance() * 0.7f)) : to;
             Limb(spine(from), spine(mark), girth(from), girth(mark), 6 - level, design.bark);
@@ -174,24 +200,29 @@ private:
         const vec3 crownCentre = axisY * (start + crown / 2);
         for (int bough = 0; bough < boughs; ++bough) {
             const float up = (float(bough) + 0.5f) / float(boughs);
-            const float reach = std::sqrt(1 - std::pow(up * 1.45f - 0.45f, 2.f)) * Chance(0.5f, 0.72f) * float(bough + 1 < boughs);
-            const vec3 centre = axisY * (start + crown * mix(design.bare == 0 ? 0.12f : 0.2f, 0.86f, up)) + Around(float(bough) * 0.382f + Chance() * 0.06f) * design.radius * reach;
+            const float reach =
+                std::sqrt(1 - std::pow(up * 1.45f - 0.45f, 2.f)) * Chance(0.5f, 0.72f) * float(bough + 1 < boughs);
+            const vec3 centre = axisY * (start + crown * mix(design.bare == 0 ? 0.12f : 0.2f, 0.86f, up)) +
+                                Around(float(bough) * 0.382f + Chance() * 0.06f) * design.radius * reach;
             const float size = design.radius * Chance(0.4f, 0.56f) * mix(1.05f, 0.85f, up);
             const float fork = mix(design.bare * 0.7f, 0.7f, up);
-            if (design.bare > 0 && (level == 0 || design.count == 0)) Limb(spine(fork), centre, girth(fork) * 0.5f, girth(1) * 0.4f, 4, design.bark);
+            if (design.bare > 0 && (level == 0 || design.count == 0))
+                Limb(spine(fork), centre, girth(fork) * 0.5f, girth(1) * 0.4f, 4, design.bark);
             if (design.count == 0) {
                 Limb(centre, centre * vec3(1.25f, 1, 1.25f) + axisY * size * 1.2f, girth(1) * 0.4f, 0, 3, design.bark);
             } else if (level < 2) {
                 Clump(centre, vec3(size, std::min(size * 0.85f, crown * 0.4f), size), crownCentre, crown);
             }
         }
-        if (level == 2 && design.count > 0) Clump(crownCentre, vec3(design.radius * 0.85f, crown / 2, design.radius * 0.85f), crownCentre, crown);
+        if (level == 2 && design.count > 0)
+            Clump(crownCentre, vec3(design.radius * 0.85f, crown / 2, design.radius * 0.85f), crownCentre, crown);
     }
 
     /// A ball with slices taken off.
     void Rock() {
         std::array<vec4, 12> cuts;
-        for (vec4& cut : cuts) cut = vec4(normalize(Around(Chance()) + axisY * Chance(-0.3f, 1.6f)), Chance(0.55f, 0.85f));
+        for (vec4& cut : cuts)
+            cut = vec4(normalize(Around(Chance()) + axisY * Chance(-0.3f, 1.6f)), Chance(0.55f, 0.85f));
         const vec3 size(design.radius * 1.25f, design.height * 1.2f, design.radius * Chance(0.85f, 1.15f));
         for (Triangle corners : Sphere(level == 0)) {
             Triangle colours;
@@ -213,14 +244,16 @@ private:
         const float girth = design.thickness;
         if (design.radius < design.height) {
             Limb(-axisY * 0.3f, axisY * design.height * 0.3f, girth * 1.7f, girth * 1.05f, 9, design.bark * 0.8f);
-            Limb(axisY * design.height * 0.3f, vec3(0.03f, design.height, 0), girth * 1.05f, girth, 9, design.bark, &design.light);
+            Limb(axisY * design.height * 0.3f, vec3(0.03f, design.height, 0), girth * 1.05f, girth, 9, design.bark,
+                 &design.light);
             return;
         }
         const vec3 half = axisX * design.radius, middle = axisY * girth * 0.6f;
         Limb(middle - half, middle + half, girth, girth * 0.8f, 9, design.bark, &design.light);
         for (int stub = 0; stub < design.count; ++stub) {
             const vec3 root = middle + half * Chance(-0.8f, 0.8f);
-            Limb(root, root + vec3(0.3f, 1, Chance()) * girth * Chance(1.6f, 2.6f), girth * 0.3f, girth * 0.14f, 5, design.bark, &design.light);
+            Limb(root, root + vec3(0.3f, 1, Chance()) * girth * Chance(1.6f, 2.6f), girth * 0.3f, girth * 0.14f, 5,
+                 design.bark, &design.light);
         }
     }
 
@@ -236,10 +269,12 @@ private:
             }
             const vec3 away = Around(Chance());
             const vec3 root = tuft + away * design.thickness * Chance(0.5f, 3) - axisY * 0.04f;
-            const vec3 tip = root + (axisY + away * Chance(0.05f, 0.5f) * std::min(1.f, 0.5f / design.height)) * tuftHeight * Chance(0.6f, 1);
+            const vec3 tip = root + (axisY + away * Chance(0.05f, 0.5f) * std::min(1.f, 0.5f / design.height)) *
+                                        tuftHeight * Chance(0.6f, 1);
             const vec3 across = Around(Chance()) * design.thickness;
             const bool blossoms = Chance(0, 1) < design.accentShare;
-            Face({root - across, root + across, tip}, {design.dark, design.dark, mix(design.dark, design.light, Chance(0.55f, 1))}, axisY + away * 0.25f, 1);
+            Face({root - across, root + across, tip},
+                 {design.dark, design.dark, mix(design.dark, design.light, Chance(0.55f, 1))}, axisY + away * 0.25f, 1);
             if (blossoms) Blossom(tip, normalize(tip - root));
         }
     }
@@ -247,7 +282,8 @@ private:
     /// A little star on a low plant, a bulrush on a tall one.
     void Blossom(vec3 at, vec3 stem) {
         const float size = design.thickness * 2.1f;
-        if (design.height > 1) return Limb(at - stem * size * 5.f, at - stem * size, size * 0.5f, size * 0.45f, 3, design.accent);
+        if (design.height > 1)
+            return Limb(at - stem * size * 5.f, at - stem * size, size * 0.5f, size * 0.45f, 3, design.accent);
         const quat nod = Turn(Chance(20, 60), Chance() * 180);
         for (int petal = 0; petal < 5; ++petal) {
             const auto rim = [&](int index) { return at + nod * (Around(float(index) / 5) + axisY * 0.35f) * size; };
@@ -260,12 +296,15 @@ private:
         for (int frond = 0; frond < design.count; ++frond) {
             const vec3 away = Around(float(frond) * 0.382f + Chance() * 0.05f);
             const float length = Chance(0.6f, 1), rise = Chance(0.6f, 1);
-            const auto rib = [&](float along) { return away * design.radius * length * along + axisY * design.height * rise * std::sin(along * 2.1f); };
+            const auto rib = [&](float along) {
+                return away * design.radius * length * along + axisY * design.height * rise * std::sin(along * 2.1f);
+            };
             for (int leaf = 0; leaf < leaves; ++leaf) {
                 const float along = (float(leaf) + 0.7f) / leaves;
                 const vec3 across = cross(away, axisY) * design.radius * 0.22f * std::sin(mix(0.9f, 2.9f, along));
                 const vec3 colour = mix(design.dark, design.light, along);
-                Plain({rib(along) - across, rib(along) + across, rib(along + 1.7f / leaves)}, colour, axisY + away * 0.4f, 0.7f);
+                Plain({rib(along) - across, rib(along) + across, rib(along + 1.7f / leaves)}, colour,
+                      axisY + away * 0.4f, 0.7f);
             }
         }
     }
@@ -274,11 +313,15 @@ private:
     void Flock() {
         for (int bird = 0; bird < design.count; ++bird) {
             const float rank = float((bird + 1) / 2) / float(design.count) * 2;
-            const vec3 body = vec3(rank * (bird % 2 == 0 ? 1 : -1) + Chance() * 0.1f, Chance() * 0.12f, -rank * 1.3f) * design.radius;
+            const vec3 body =
+                vec3(rank * (bird % 2 == 0 ? 1 : -1) + Chance() * 0.1f, Chance() * 0.12f, -rank * 1.3f) * design.radius;
             for (const float side : {-1.f, 1.f}) {
                 const vec3 tip = body + vec3(side, 0, -0.25f) * design.thickness;
-                Plain({body + vec3(0, 0.08f, 0.35f) * design.thickness, body - vec3(0, 0.08f, 0.3f) * design.thickness, tip}, design.dark, axisY);
-                for (Vertex& vertex : std::span(mesh.vertices).last(3)) vertex.stiffness = float(vertex.position != tip);
+                Plain({body + vec3(0, 0.08f, 0.35f) * design.thickness, body - vec3(0, 0.08f, 0.3f) * design.thickness,
+                       tip},
+                      design.dark, axisY);
+                for (Vertex& vertex : std::span(mesh.vertices).last(3))
+                    vertex.stiffness = float(vertex.position != tip);
             }
         }
     }
@@ -307,11 +350,18 @@ std::vector<SceneryDesign> ReadScenery(const std::string& path) {
         design.levels = entry.value("levels", design.levels);
         design.variants = entry.value("variants", 1);
         design.count = entry.value("count", 0);
-        for (const auto& [key, number] : {std::pair("height", &design.height), {"radius", &design.radius}, {"bare", &design.bare},
-                                          {"thickness", &design.thickness}, {"sway", &design.sway}, {"accentShare", &design.accentShare}}) {
+        for (const auto& [key, number] : {std::pair("height", &design.height),
+                                          {"radius", &design.radius},
+                                          {"bare", &design.bare},
+                                          {"thickness", &design.thickness},
+                                          {"sway", &design.sway},
+                                          {"accentShare", &design.accentShare}}) {
             *number = entry.value(key, *number);
         }
-        for (const auto& [key, colour] : {std::pair("dark", &design.dark), {"light", &design.light}, {"bark", &design.bark}, {"accent", &design.accent}}) {
+        for (const auto& [key, colour] : {std::pair("dark", &design.dark),
+                                          {"light", &design.light},
+                                          {"bark", &design.bark},
+                                          {"accent", &design.accent}}) {
             *colour = Srgb(std::stoul(entry.value(key, "#000000").substr(1), nullptr, 16));
         }
         for (int variant = 1; variant <= design.variants; ++variant) {
@@ -324,7 +374,8 @@ std::vector<SceneryDesign> ReadScenery(const std::string& path) {
 
 Model SceneryModel(const SceneryDesign& design) {
     Model model;
-    for (const int level : design.levels) model.Add({.name = fmt::format("LOD{}", model.nodes.size()), .mesh = Grower(design, level).Grow()});
+    for (const int level : design.levels)
+        model.Add({.name = fmt::format("LOD{}", model.nodes.size()), .mesh = Grower(design, level).Grow()});
     return model;
 }
 

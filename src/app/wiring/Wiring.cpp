@@ -4,6 +4,7 @@
 #include "core/content/ContentManager.h"
 #include "core/texts/LingroveManager.h"
 #include "engine/base/Services.h"
+#include "locations/LocationManager.h"
 #include "meta/championships/ChampionshipManager.h"
 #include "meta/championships/RankingManager.h"
 #include "meta/duels/DuelManager.h"
@@ -26,6 +27,7 @@ void WireLogin() {
     login.Add<PlayerManager>();
     login.Add<ContentManager>();
     login.Add<ChampionshipManager>();
+    login.Add<LocationManager>();
     login.Add<LingroveManager>();
     login.Add<RankingManager>();
     login.Add<ShopManager>();

@@ -25,7 +25,9 @@ void BlurCube::ChangeTransparencySetting(bool opaque) {
 }
 
 void BlurCube::Draw(Camera& camera) const {
-    if (!Graphics::IsDrawing() || !IsActiveAndEnabled() || currentValue == 0 || !material || HuntView::Get().camera != &camera) return;
+    if (!Graphics::IsDrawing() || !IsActiveAndEnabled() || currentValue == 0 || !material ||
+        HuntView::Get().camera != &camera)
+        return;
     RenderTexture& picture = camera.targetTexture ? *camera.targetTexture : *Graphics::ScreenTexture();
     material->SetFloat("_BlurFactor", currentValue);
     const bool dimOnly = Shader::Globals().IsKeywordEnabled("SCOPE_NODETAIL");

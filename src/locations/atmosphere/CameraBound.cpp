@@ -48,7 +48,8 @@ void DisableFrustumCulling::OnFrame() {
     const Ref<Camera> camera = HuntView::Get().camera;
     const auto& mesh = GetComponent<MeshRenderer>()->mesh;
     if (!camera || !mesh) return;
-    const Vec3 middle = camera->Host().Position() + camera->Host().Forward() * ((camera->nearClipPlane + camera->farClipPlane) / 2);
+    const Vec3 middle =
+        camera->Host().Position() + camera->Host().Forward() * ((camera->nearClipPlane + camera->farClipPlane) / 2);
     mesh->SetLocalBounds(Bounds::FromCenter(Host().InverseTransformPoint(middle), Vec3(1)));
 }
 

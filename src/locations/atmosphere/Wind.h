@@ -49,7 +49,8 @@ class WindController : public Component {
     double nextSpawnTime = 0;
     std::optional<Wind> wind;
 
-    VANTEL_FIELDS(WindController, Component, bounds, windSpawn, direction, directionVariance, spawnTimeDelays, speed, sizeY);
+    VANTEL_FIELDS(WindController, Component, bounds, windSpawn, direction, directionVariance, spawnTimeDelays, speed,
+                  sizeY);
 };
 
 /// Keeps "_BendTimer" going: three saw waves from which the vegetation makes its swaying.

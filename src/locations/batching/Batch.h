@@ -29,6 +29,7 @@ void SortByDistance(std::vector<Ref<MeshRenderer>>& renderers, Vec3 point, bool 
 
 /// Merges renderers, keeping their order, into the space that `worldToBatch` leads to. The batches come by material and
 /// then by layer, both as first met.
-BatchList CreateBatch(std::span<const Ref<MeshRenderer>> renderers, const Mat4& worldToBatch = Mat4(1), bool withLightmaps = true);
+BatchList CreateBatch(std::span<const Ref<MeshRenderer>> renderers, const Mat4& worldToBatch = Mat4(1),
+                      bool withLightmaps = true);
 
 }  // namespace vantel

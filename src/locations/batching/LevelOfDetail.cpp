@@ -11,7 +11,8 @@ int LODGroupExtensions::GetCurrentLOD(const LodGroup& group, Vec3 position, floa
 }
 
 int LODGroupExtensions::GetCurrentLOD(const LodGroup& group, Ref<Camera> camera) {
-    return GetCurrentLOD(group.Lods(), GetMaxLOD(group), GetRelativeHeight(group, camera ? *camera : *Camera::Current()));
+    return GetCurrentLOD(group.Lods(), GetMaxLOD(group),
+                         GetRelativeHeight(group, camera ? *camera : *Camera::Current()));
 }
 
 int LODGroupExtensions::GetCurrentLOD(const std::vector<Lod>& lods, int maxLOD, float relativeHeight) {
@@ -24,7 +25,8 @@ float LODGroupExtensions::GetRelativeHeight(const LodGroup& group, Vec3 position
 }
 
 float LODGroupExtensions::GetRelativeHeight(const LodGroup& group, const Camera& camera) {
-    return LodGroup::RelativeHeight(camera, glm::distance(group.WorldReferencePoint(), camera.Host().Position()), group.WorldSize());
+    return LodGroup::RelativeHeight(camera, glm::distance(group.WorldReferencePoint(), camera.Host().Position()),
+                                    group.WorldSize());
 }
 
 void LODGroupExtensions::SetEnabled(LodGroup& group, bool enabled) {

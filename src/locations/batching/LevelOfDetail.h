@@ -5,7 +5,8 @@
 
 namespace vantel {
 
-/// Levels of detail for a viewer that is not, or not yet, a camera. Unlike a camera's choice, these never drop an object.
+/// Levels of detail for a viewer that is not, or not yet, a camera. Unlike a camera's choice, these never drop an
+/// object.
 struct LODGroupExtensions {
     static int GetCurrentLOD(const LodGroup& group, Vec3 position, float fov);
     /// Without a camera, for the one that is rendering.

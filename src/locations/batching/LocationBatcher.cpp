@@ -147,7 +147,8 @@ void LocationBatcher::KeepColliders() {
     SceneObject& root = location->Host();
     Ref<SceneObject> colliders = root.FindChild("Colliders");
     if (!colliders) colliders = SceneObject::Create("Colliders", &root);
-    for (const auto& collider : batchedObjectsContainer->GetComponentsInChildren<Collider>()) collider->Host().SetParent(colliders);
+    for (const auto& collider : batchedObjectsContainer->GetComponentsInChildren<Collider>())
+        collider->Host().SetParent(colliders);
 }
 
 }  // namespace vantel

@@ -61,8 +61,8 @@ private:
     std::vector<BatchList> lobbyBatches;
     BatchList summaryBatches;
 
-    VANTEL_FIELDS(LocationBatcher, Component, location, batchedObjectsContainer, treesContainer, biggerObjects, tileCount,
-                  zoomInFov, scopeFov, summaryMaxDistance, summaryBiggerObjectsMaxDistance);
+    VANTEL_FIELDS(LocationBatcher, Component, location, batchedObjectsContainer, treesContainer, biggerObjects,
+                  tileCount, zoomInFov, scopeFov, summaryMaxDistance, summaryBiggerObjectsMaxDistance);
 };
 
 }  // namespace vantel

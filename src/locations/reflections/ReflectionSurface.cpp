@@ -17,7 +17,8 @@ void ReflectionSurface::OnCreate() {
     if (!location) return;
     const Camera& camera = *location->locationCamera;
     if (Has(ReflectionMap::LOBBY)) lobby = Render(camera, camera.Host().Position(), lobbyFaceMask);
-    if (Has(ReflectionMap::SUMMARY)) summary = Render(camera, location->groundSummaryPosition.cameraPosition->Position(), summaryFaceMask);
+    if (Has(ReflectionMap::SUMMARY))
+        summary = Render(camera, location->groundSummaryPosition.cameraPosition->Position(), summaryFaceMask);
 
     if (lobby.cubemap) SetCurrentCubemap(lobby.cubemap, lobby.position);
     if (!lobby.cubemap || !summary.cubemap) return;
@@ -29,9 +30,11 @@ void ReflectionSurface::OnCreate() {
 
 ReflectionSurface::Reflection ReflectionSurface::Render(const Camera& lens, Vec3 viewer, Face faces) const {
     const SceneObject& mirror = referenceTransform ? *referenceTransform : Host();
-    const Reflection reflection{std::make_shared<Cubemap>(size), mirror.TransformPoint(mirror.InverseTransformPoint(viewer) * Vec3(1, -1, 1))};
-    RenderCubemapUtility::RenderCubemap(reflection.cubemap, reflection.position, RenderCubemapUtility::Settings::Like(lens, cullingMask, clearColor),
-                                        faces, RenderCubemapUtility::BlurSettings{downsample, blurIterations, blurSize});
+    const Reflection reflection{std::make_shared<Cubemap>(size),
+                                mirror.TransformPoint(mirror.InverseTransformPoint(viewer) * Vec3(1, -1, 1))};
+    RenderCubemapUtility::RenderCubemap(reflection.cubemap, reflection.position,
+                                        RenderCubemapUtility::Settings::Like(lens, cullingMask, clearColor), faces,
+                                        RenderCubemapUtility::BlurSettings{downsample, blurIterations, blurSize});
     return reflection;
 }
 

@@ -4,12 +4,14 @@
 
 namespace vantel {
 
-RenderCubemapUtility::Settings RenderCubemapUtility::Settings::Like(const Camera& camera, LayerMask layers, Color background) {
+RenderCubemapUtility::Settings RenderCubemapUtility::Settings::Like(const Camera& camera, LayerMask layers,
+                                                                    Color background) {
     return {camera.clearFlags, layers, background, camera.nearClipPlane, camera.farClipPlane};
 }
 
-void RenderCubemapUtility::RenderCubemap(const std::shared_ptr<Cubemap>& cubemap, Vec3 position, const Settings& settings,
-                                         Face faceMask, std::optional<BlurSettings> blurSettings) {
+void RenderCubemapUtility::RenderCubemap(const std::shared_ptr<Cubemap>& cubemap, Vec3 position,
+                                         const Settings& settings, Face faceMask,
+                                         std::optional<BlurSettings> blurSettings) {
     const auto object = SceneObject::Create("CubemapCamera");
     object->SetPosition(position);
     const auto camera = object->AddComponent<Camera>();
@@ -22,8 +24,11 @@ void RenderCubemapUtility::RenderCubemap(const std::shared_ptr<Cubemap>& cubemap
 
     Camera::Filter filter;
     if (blurSettings) {
-        const BlurPostProcess blur{BlurMode::SgxGaussian, blurSettings->downsample, blurSettings->blurIterations, blurSettings->blurSize};
-        filter = [blur](RenderTexture& source, RenderTexture& destination) { BlurEffect::Render(source, &destination, blur); };
+        const BlurPostProcess blur{BlurMode::SgxGaussian, blurSettings->downsample, blurSettings->blurIterations,
+                                   blurSettings->blurSize};
+        filter = [blur](RenderTexture& source, RenderTexture& destination) {
+            BlurEffect::Render(source, &destination, blur);
+        };
     }
     camera->RenderToCubemap(cubemap, static_cast<int>(faceMask), filter);
     object->DestroyNow();

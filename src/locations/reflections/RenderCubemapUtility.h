@@ -10,7 +10,15 @@
 namespace vantel {
 
 /// The faces of a cubemap, as flags.
-enum class Face { POSITIVE_X = 1, NEGATIVE_X = 2, POSITIVE_Y = 4, NEGATIVE_Y = 8, POSITIVE_Z = 16, NEGATIVE_Z = 32, ALL = 63 };
+enum class Face {
+    POSITIVE_X = 1,
+    NEGATIVE_X = 2,
+    POSITIVE_Y = 4,
+    NEGATIVE_Y = 8,
+    POSITIVE_Z = 16,
+    NEGATIVE_Z = 32,
+    ALL = 63
+};
 VANTEL_ENUM(Face, POSITIVE_X, NEGATIVE_X, POSITIVE_Y, NEGATIVE_Y, POSITIVE_Z, NEGATIVE_Z, ALL);
 
 /// Renders a cubemap through a camera made for the purpose.
@@ -32,8 +40,8 @@ struct RenderCubemapUtility {
         float blurSize = 3;
     };
 
-    static void RenderCubemap(const std::shared_ptr<Cubemap>& cubemap, Vec3 position, const Settings& settings, Face faceMask,
-                              std::optional<BlurSettings> blurSettings = {});
+    static void RenderCubemap(const std::shared_ptr<Cubemap>& cubemap, Vec3 position, const Settings& settings,
+                              Face faceMask, std::optional<BlurSettings> blurSettings = {});
 };
 
 }  // namespace vantel

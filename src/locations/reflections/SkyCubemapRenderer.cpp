@@ -11,7 +11,8 @@ namespace {
 
 /// One for all locations.
 struct SharedSky {
-    std::shared_ptr<Cubemap> cubemap = std::make_shared<Cubemap>(std::min(Cubemap::maxSize, SkyCubemapRenderer::cubemapSize));
+    std::shared_ptr<Cubemap> cubemap =
+        std::make_shared<Cubemap>(std::min(Cubemap::maxSize, SkyCubemapRenderer::cubemapSize));
 };
 
 constexpr auto allButTheFloor = static_cast<Face>(Cubemap::allFaces & ~static_cast<int>(Face::NEGATIVE_Y));
@@ -26,7 +27,8 @@ void SkyCubemapRenderer::OnStart() {
         sky->SetCloudQuality(CloudQuality::High);
     }
     const Ref<Location> location = Location::Around(*this);
-    auto settings = RenderCubemapUtility::Settings::Like(*location->locationCamera, LayerMask::Of("Sky"), Color::Clear());
+    auto settings =
+        RenderCubemapUtility::Settings::Like(*location->locationCamera, LayerMask::Of("Sky"), Color::Clear());
     settings.clearFlags = ClearFlags::SolidColor;
 
     const auto& cubemap = Services::Get<SharedSky>().cubemap;

@@ -29,7 +29,8 @@ private:
     std::shared_ptr<Cubemap> lobbyBlurredCubemap;
     std::shared_ptr<Cubemap> summaryBlurredCubemap;
 
-    VANTEL_FIELDS(SnowMaterialHelper, Component, faceDimension, downsample, blurIterations, blurSize, clearColor, lobbyFaceMask, summaryFaceMask);
+    VANTEL_FIELDS(SnowMaterialHelper, Component, faceDimension, downsample, blurIterations, blurSize, clearColor,
+                  lobbyFaceMask, summaryFaceMask);
 };
 
 /// On a camera that looks straight down and never clears: gathers the animals' footprints in a texture of the snow's.

@@ -15,7 +15,8 @@ void Scatter::OnCreate() {
         const Vec2 spot = Landform{.yaw = place.x, .distance = place.y}.Center();
         Plant(terrain, GroundPoint({spot.x, terrain.HeightAt(spot), spot.y}, axis::up), place.z, random);
     }
-    for (const GroundPoint& point : ChoosePlaces(terrain, random)) Plant(terrain, point, random.Range(scale.x, scale.y), random);
+    for (const GroundPoint& point : ChoosePlaces(terrain, random))
+        Plant(terrain, point, random.Range(scale.x, scale.y), random);
 }
 
 void Scatter::Validate() {
@@ -27,8 +28,9 @@ std::vector<GroundPoint> Scatter::ChoosePlaces(const Terrain& terrain, Random& r
     if (density <= 0) return chosen;
     const auto isFree = [&](const GroundPoint& point) {
         return spacing == 0 || std::ranges::none_of(chosen, [&](const GroundPoint& other) {
-            return std::abs(other.distance - point.distance) < spacing && glm::distance(other.position, point.position) < spacing;
-        });
+                   return std::abs(other.distance - point.distance) < spacing &&
+                          glm::distance(other.position, point.position) < spacing;
+               });
     };
     // Walking the triangles themselves puts everything exactly on the ground as it is drawn.
     float untilNext = random.Value();

@@ -47,7 +47,8 @@ class Scatter : public Component {
     float followSlope = 0;
     float lean = 0;
 
-    VANTEL_FIELDS(Scatter, Component, models, lodHeights, material, shadows, seed, zone, except, density, spacing, places, scale, followSlope, lean);
+    VANTEL_FIELDS(Scatter, Component, models, lodHeights, material, shadows, seed, zone, except, density, spacing,
+                  places, scale, followSlope, lean);
 };
 
 }  // namespace vantel

@@ -23,9 +23,11 @@ Vec2 Landform::Center() const {
 float Terrain::HeightAt(Vec2 place) const {
     const Vec3 position(place.x, 0, place.y);
     const float distance = glm::length(place);
-    const float bumps = GroundNoise(position, roughnessSize, seed) + GroundNoise(position, roughnessSize / 2.7f, seed + 1) * 0.35f - 0.675f;
+    const float bumps = GroundNoise(position, roughnessSize, seed) +
+                        GroundNoise(position, roughnessSize / 2.7f, seed + 1) * 0.35f - 0.675f;
     float height = profile.Evaluate(distance) + roughness.Evaluate(distance) * bumps * 2;
-    for (const Landform& hill : hills) height += hill.height * glm::smoothstep(1.f, 0.f, glm::distance(place, hill.Center()) / hill.radius);
+    for (const Landform& hill : hills)
+        height += hill.height * glm::smoothstep(1.f, 0.f, glm::distance(place, hill.Center()) / hill.radius);
     return height + MountainsAt(place);
 }
 
@@ -37,7 +39,8 @@ float Terrain::MountainsAt(Vec2 place) const {
     }
     if (highest == 0) return 0;
     const Vec3 position(place.x, 0, place.y);
-    return highest * (0.72f + Ridges(position, ridgeSize, seed + 2) * 0.26f + Ridges(position, ridgeSize / 2.6f, seed + 3) * 0.11f);
+    return highest * (0.72f + Ridges(position, ridgeSize, seed + 2) * 0.26f +
+                      Ridges(position, ridgeSize / 2.6f, seed + 3) * 0.11f);
 }
 
 std::vector<Vec3> Terrain::Ring(int index, float ringRadius, float spacing) const {
@@ -46,9 +49,11 @@ std::vector<Vec3> Terrain::Ring(int index, float ringRadius, float spacing) cons
     std::vector<Vec3> ring;
     for (int segment = 0; segment < segments; ++segment) {
         // Every other ring is turned by half a step, which makes the triangles even.
-        const float even = (static_cast<float>(segment) + (index % 2 == 0 ? 0 : 0.5f) + random.Range(-jitter, jitter)) / static_cast<float>(segments) * 2 * pi;
+        const float even = (static_cast<float>(segment) + (index % 2 == 0 ? 0 : 0.5f) + random.Range(-jitter, jitter)) /
+                           static_cast<float>(segments) * 2 * pi;
         const float angle = even - frontBias * std::sin(even);
-        const Vec2 place = Vec2(std::sin(angle), std::cos(angle)) * (ringRadius + spacing * random.Range(-jitter, jitter));
+        const Vec2 place =
+            Vec2(std::sin(angle), std::cos(angle)) * (ringRadius + spacing * random.Range(-jitter, jitter));
         ring.emplace_back(place.x, HeightAt(place), place.y);
     }
     return ring;
@@ -61,7 +66,8 @@ Color Terrain::ColorAt(const GroundPoint& point) const {
         ++layer;
         const float weight = paint.Weight(point);
         if (weight == 0) continue;
-        const Color coat = paint.colors.Evaluate(InverseLerp(0.25f, 0.75f, GroundNoise(point.position, paint.colorSize, seed + 10 + layer)));
+        const Color coat = paint.colors.Evaluate(
+            InverseLerp(0.25f, 0.75f, GroundNoise(point.position, paint.colorSize, seed + 10 + layer)));
         color = Lerp(color, coat, weight * coat.a);
     }
     return color.WithAlpha(1);
@@ -88,10 +94,13 @@ void Terrain::OnCreate() {
         // Corners count through the inner ring, and on through the outer one.
         const auto addTriangle = [&](std::array<int, 3> numbers) {
             std::array<Vec3, 3> corners;
-            std::ranges::transform(numbers, corners.begin(), [&](int number) { return number < segments ? inner[number] : outer[number - segments]; });
+            std::ranges::transform(numbers, corners.begin(), [&](int number) {
+                return number < segments ? inner[number] : outer[number - segments];
+            });
             const Vec3 cross = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
             if (cross == Vec3(0)) return;
-            facets.push_back({corners, GroundPoint((corners[0] + corners[1] + corners[2]) / 3.f, glm::normalize(cross)), std::abs(cross.y) / 2});
+            facets.push_back({corners, GroundPoint((corners[0] + corners[1] + corners[2]) / 3.f, glm::normalize(cross)),
+                              std::abs(cross.y) / 2});
             if (!smooth) {
                 const Color color = ColorAt(facets.back().middle) * shading.Range(1 - facetShading, 1 + facetShading);
                 return far.AddFacet(corners[0], corners[1], corners[2], Rgba::From(color.WithAlpha(1)));
@@ -119,7 +128,8 @@ void Terrain::OnCreate() {
 }
 
 void Terrain::Validate() {
-    if (!ground || segments < 3 || finestStep <= 0) throw std::invalid_argument("a terrain needs a ground, three segments and a step");
+    if (!ground || segments < 3 || finestStep <= 0)
+        throw std::invalid_argument("a terrain needs a ground, three segments and a step");
 }
 
 void OnGround::OnCreate() {

@@ -85,8 +85,8 @@ private:
 
     std::vector<Facet> facets;
 
-    VANTEL_FIELDS(Terrain, Component, ground, distant, groundRadius, radius, segments, frontBias, ringStep, finestStep, seed,
-                  profile, roughness, roughnessSize, hills, peaks, ridgeSize, paints);
+    VANTEL_FIELDS(Terrain, Component, ground, distant, groundRadius, radius, segments, frontBias, ringStep, finestStep,
+                  seed, profile, roughness, roughnessSize, hills, peaks, ridgeSize, paints);
 };
 
 /// Takes its object's height as one above the terrain.

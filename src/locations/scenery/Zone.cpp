@@ -32,15 +32,18 @@ bool Zone::Reaches(float metres) const {
 float Zone::Weight(const GroundPoint& point) const {
     if (!Reaches(point.distance)) return 0;
     float weight = Inside(point.slope, slope, softness * 8);
-    if (yaw.y - yaw.x < 360) weight *= Inside(DeltaAngle((yaw.x + yaw.y) / 2, point.yaw), yaw - (yaw.x + yaw.y) / 2, softness * 10);
+    if (yaw.y - yaw.x < 360)
+        weight *= Inside(DeltaAngle((yaw.x + yaw.y) / 2, point.yaw), yaw - (yaw.x + yaw.y) / 2, softness * 10);
     if (weight == 0) return 0;
 
-    const float bend = wobble > 0 ? 1 + wobble * (GroundNoise(point.position, patchSize * 1.7f, patchSeed + 50) * 2 - 1) : 1;
+    const float bend =
+        wobble > 0 ? 1 + wobble * (GroundNoise(point.position, patchSize * 1.7f, patchSeed + 50) * 2 - 1) : 1;
     weight *= Inside(point.distance * bend, distance, softness * point.distance / 5);
     weight *= Inside(point.position.y * bend, height, softness * (std::abs(point.position.y) / 10 + 0.1f));
     if (weight == 0 || cover >= 1) return weight;
     // The noise seldom leaves the middle of its range.
-    return weight * Inside(GroundNoise(point.position, patchSize, patchSeed), {-1, Lerp(0.22f, 0.78f, cover)}, softness / 6);
+    return weight *
+           Inside(GroundNoise(point.position, patchSize, patchSeed), {-1, Lerp(0.22f, 0.78f, cover)}, softness / 6);
 }
 
 }  // namespace vantel
