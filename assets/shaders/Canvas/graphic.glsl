@@ -11,7 +11,7 @@ varying vec2 v_maskUv;
 
 #ifdef VERTEX
 void main() {
-    v_color = vec4(a_color.rgb, a_normal.z) * a_color.a;
+    v_color = vec4(a_color.rgb * a_position.z, a_normal.z) * a_color.a;
     v_local = a_normal.xy;
     v_screen = a_position.xy;
     v_uv = a_uv;

@@ -116,9 +116,7 @@ TextureRegion Text::Picture(float /*pixelsPerUnit*/) {
 void Text::OnFieldsChanged() {
     Graphic::OnFieldsChanged();
     layout.reset();
-    if (shaped) NoteWording();
-    // An empty text is measured without being shaped.
-    if (RectTransform* rectangle = RectTransform::Of(Host()); rectangle && !shaped) Layout::MarkDirty(*rectangle);
+    NoteWording();
 }
 
 void Text::OnPopulateMesh(CanvasMesh& target) {

@@ -71,6 +71,8 @@ TEST_F(CanvasPictureTest, EachFeatureShowsWhereItShould) {
         {R"(<Object size="200"><Image sprite="disc" color="#f00"/><Mask showMaskGraphic="false"/>
               <Object size="400 150" anchor="top"><Image color="#00f"/></Object></Object>)",
          {{590, 250, "#00f"}, {590, 340, "#000"}, {620, 250, "#000"}, {500, 170, "#000"}}},
+        {R"(<Object><Image sprite="framed" material="Canvas/Desaturate" tint="1.5 1 1"/></Object>)",
+         {{500, 250, "#e19696"}}},
         {R"(<Object><Image sprite="flags/de"/></Object>)", {{500, 250, "#ff1414"}}},
     };
     for (const auto& [objects, spots] : cases) {

@@ -8,6 +8,8 @@
 #include "tests/support/PictureTest.h"
 #include "tests/ui/widgets/WidgetTest.h"
 #include "ui/widgets/Buttons.h"
+#include "ui/widgets/Displays.h"
+#include "ui/widgets/GraphicSwaps.h"
 #include "ui/widgets/Selectors.h"
 #include "ui/widgets/StarsPanel.h"
 
@@ -27,9 +29,12 @@ TEST_F(KitTest, EveryPartAndControllerLoads) {
 
 TEST_F(KitTest, APopUpShieldsWhatIsBelowAndEndsItsWindowAfterHiding) {
     ComponentTypes::Add<Window>();
-    WriteAsset("templates/Ask.xml", R"(<Object use="Kit/PopUp"><Window/></Object>)");
+    WriteAsset("templates/Ask.xml", R"(<Object use="Kit/PopUp" title="ask_title"><Window/></Object>)");
+    WriteTexts(R"({"ask_title": "Sure?"})");
+    RestartGame();
     root = Templates::Instantiate("Ask");
     Seconds(0.5);
+    EXPECT_EQ(The<Text>("title").GetText(), "SURE?");
     EXPECT_EQ(Canvases::Raycast({5, 5}).at(0)->Host().Name(), "dimmer");
     EXPECT_EQ(Canvases::Raycast({500, 250}).at(0)->Host().Name(), "panel");
     root->GetComponent<Animator>()->SetTrigger("HideAnim");
@@ -60,6 +65,34 @@ TEST_F(KitTest, TheGalleryAnswersAFingerAndIsDrawnInFewCalls) {
     EXPECT_LE(Graphics::Statistics().drawCalls, 20);
     finger.Fling(Box("row2").Center(), Box("row1").Center());
     EXPECT_GT(CountDifferences(DrawPicture(display), picture), 20'000);
+}
+
+TEST_F(KitTest, APopUpOfWidgetsStaysWholeOnEveryShapeOfScreen) {
+    Display display({.offscreen = true});
+    Spawn(R"(<Object><Camera clearFlags="SolidColor" backgroundColor="#7a9"/></Object>)");
+    root = Templates::Instantiate("Kit/WidgetGallery");
+    The<ChestUI>("chest").Open();
+    The<LeagueIconElement>("league").Setup({});
+    The<LockedGraphic>("locked").SetActive(false);
+    The<CardBonusDisplay>("bonusDisplay").SetBonus("12%");
+    The<CardBonusDisplay>("bonusDisplay").SetUpgradeBonus("+3%");
+    The<AreaToggle>("area").SetToggled(true);
+    The<ButtonBase>("price").SetText(AssetBundleEntry{"coin_small"}, 4500);
+    The<ButtonBase>("price").mainText->SetTextDontTranslate("UPGRADE");
+    Named("mainText").SetActive(true);
+    Seconds(0.5);
+    finger.Tap(Named("dropdown"));
+    EXPECT_TRUE(Named("opened").IsActive() && !Named("closed").IsActive() && Named("mark").IsActive());
+
+    for (const glm::ivec2& size : {glm::ivec2(960, 720), {1280, 720}, {1300, 600}}) {
+        Screen::SetSize(size.x, size.y);
+        const Bitmap picture = DrawPicture(display);
+        const Rect panel = Box("panel");
+        EXPECT_EQ(panel.Intersection({Vec2(0), Vec2(size)}), panel);
+        const Vec2 onClose = Box("closeButton").Center() + Vec2(0, Box("closeButton").Height() * 0.36f);
+        const Rgba pixel = picture.At(RoundToInt(onClose.x), RoundToInt(onClose.y));
+        EXPECT_GT(pixel.r, pixel.g + 60) << size.x;
+    }
 }
 
 }  // namespace

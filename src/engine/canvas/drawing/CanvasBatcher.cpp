@@ -145,9 +145,12 @@ void CanvasBatcher::AppendPolygon(const Entry& entry, const CanvasPolygon& polyg
 }
 
 Vertex CanvasBatcher::ToVertex(const Entry& entry, const CanvasVertex& corner) const {
-    return {.position = {corner.position / screenSize, 0},
+    // A tint may brighten, which a colour of bytes cannot hold: the excess travels in the unused depth.
+    const Color color = corner.color * entry.tint;
+    const float gain = std::max({1.0f, color.r, color.g, color.b});
+    return {.position = {corner.position / screenSize, gain},
             .normal = {corner.uv, entry.additive ? 0 : 1},
-            .color = Rgba::From(corner.color * entry.tint),
+            .color = Rgba::From((color * (1 / gain)).WithAlpha(color.a)),
             .uv = InRegion(entry.shape.picture, corner.uv),
             .extra = {corner.edge, std::max(corner.ramp, 1.0f), 0, 0}};
 }
