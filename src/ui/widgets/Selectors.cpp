@@ -8,9 +8,11 @@ namespace vantel {
 void TwoButtonSelector::Setup(float min, float max, float step, float startValue,
                               const std::vector<Callback<float>>& handlers) {
     std::vector<float> steps;
-    for (float value = min; value < max; value += step) {
+    float value = min;
+    while (value < max) {
         if (!(value + step > value)) throw std::invalid_argument("a selector's step must be positive");
         steps.push_back(value);
+        value += step;
     }
     steps.push_back(max);
     int startIndex = 0;

@@ -39,7 +39,8 @@ void Apply(const RectTransform& rectangle, Inherited& state, std::vector<CanvasL
     if (parts.raycaster && !parts.raycaster->IsEnabled()) state.raycastersOn = false;
 
     item.toScreen = PlaneTransform::Flattened(state.matrix);
-    if ((item.graphic = IfEnabled(parts.graphic))) {
+    item.graphic = IfEnabled(parts.graphic);
+    if (item.graphic) {
         item.takesInput = state.groupsBlock && state.raycastersOn;
         CanvasItem& added = layers[state.layer].items.emplace_back(item);
         if (const Mask* mask = IfEnabled(parts.mask)) {
