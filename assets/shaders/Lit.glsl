@@ -1,4 +1,4 @@
-// Vertex colours under the sun. TEXTURED multiplies them by _MainTex.
+// Vertex colours under the sun. TEXTURED multiplies them by _MainTex. HELD draws in front of the world, through _VP.
 #include "Include/Lighting"
 
 uniform vec4 _Color;
@@ -8,6 +8,7 @@ varying vec2 v_uv;
 
 #ifdef VERTEX
 uniform mat4 _Matrix;
+uniform mat4 _VP;
 // The strength of the sun's highlight, and of a sheen along the outline.
 uniform float _Gloss;
 uniform float _Rim;
@@ -15,8 +16,14 @@ uniform float _Rim;
 uniform float _Wrap;
 
 void main() {
-    gl_Position = _Matrix * vec4(a_position, 1.0);
     vec3 world = (_Model * vec4(a_position, 1.0)).xyz;
+#ifdef HELD
+    gl_Position = _VP * vec4(world, 1.0);
+    // A near plane of its own, 2 cm from the eye, and the front fiftieth of the depth range.
+    gl_Position.z = 0.02 * (gl_Position.w - 0.02) - gl_Position.w;
+#else
+    gl_Position = _Matrix * vec4(a_position, 1.0);
+#endif
     vec3 normal = normalize(mat3(_Model) * a_normal);
     vec3 toEye = normalize(_CameraPosition - world);
     vec3 albedo = a_color.rgb * _Color.rgb;

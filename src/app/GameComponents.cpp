@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "core/CoreComponents.h"
+#include "hunt/HuntSceneComponents.h"
 #include "locations/LocationComponents.h"
 #include "meta/MetaComponents.h"
 #include "net/NetComponents.h"
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
     RegisterUiComponents();
     RegisterMetaComponents();
     RegisterLocationComponents();
+    RegisterHuntSceneComponents();
 }
 
 }  // namespace vantel

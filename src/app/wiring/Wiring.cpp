@@ -1,9 +1,11 @@
 #include "app/wiring/Wiring.h"
 
 #include "app/SettingsFile.h"
+#include "app/wiring/GameWindowPort.h"
 #include "core/content/ContentManager.h"
 #include "core/texts/LingroveManager.h"
 #include "engine/base/Services.h"
+#include "hunt/HuntSceneComponents.h"
 #include "locations/LocationManager.h"
 #include "meta/championships/ChampionshipManager.h"
 #include "meta/championships/RankingManager.h"
@@ -48,6 +50,8 @@ void WireLogin() {
 void WirePorts(const SettingsFile& settings) {
     Services::Get<ServerTable>() = settings.servers;
     WireLogin();
+    Services::Provide<WindowPort>(std::make_shared<GameWindowPort>());
+    ProvideHuntScenePorts();
 }
 
 }  // namespace vantel

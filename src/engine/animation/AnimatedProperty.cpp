@@ -114,10 +114,7 @@ Vec4 AnimatedProperty::ReadWhole() const {
         case Kind::Position: return {object->LocalPosition(), 0};
         case Kind::Scale: return {object->LocalScale(), 0};
         case Kind::Rotation: return AsTrackValue(object->LocalRotation());
-        case Kind::Euler: {
-            const Vec3 angles = object->LocalEuler();
-            return {DeltaAngle(0, angles.x), DeltaAngle(0, angles.y), DeltaAngle(0, angles.z), 0};
-        }
+        case Kind::Euler: return {SignedEuler(object->LocalRotation()), 0};
         case Kind::Active: return Vec4(object->IsActive() ? 1 : 0);
         case Kind::Enabled: return Vec4(component && component->IsEnabled() ? 1 : 0);
         case Kind::Word: return Vec4(static_cast<float>(shownWord));

@@ -96,6 +96,18 @@ struct LoadedAssets {
     int nesting = 0;
 };
 
+/// A settings file on top of the one it uses. Records are read over what they hold, so the later element wins.
+DataNode LaidOverUsedSettings(DataNode root) {
+    std::optional<DataNode> used = Resources::ReadXml("settings", root.Require("use"));
+    if (!used) root.Fail("there are no settings " + root.Require("use"));
+    root.attributes.erase("use");
+    for (const auto& [name, text] : used->attributes) {
+        if (root.Find(name) == nullptr) root.attributes[name] = text;
+    }
+    root.children.insert(root.children.begin(), used->children.begin(), used->children.end());
+    return root;
+}
+
 }  // namespace
 
 std::optional<fs::path> Resources::Find(std::string_view folder, std::string_view name,
@@ -131,7 +143,7 @@ std::optional<DataNode> Resources::ReadXml(std::string_view folder, std::string_
     if (file == nullptr) return std::nullopt;
     DataNode root = DataNode::Parse(ReadFile(file->path), file->relative);
     Services::Get<Constants>().FillIn(root);
-    return root;
+    return folder == "settings" && root.Find("use") != nullptr ? LaidOverUsedSettings(std::move(root)) : root;
 }
 
 void Resources::Rescan() {

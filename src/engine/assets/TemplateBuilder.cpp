@@ -12,7 +12,8 @@ namespace {
 
 /// Read while the objects are made.
 bool IsStructural(std::string_view attribute) {
-    constexpr std::array<std::string_view, 7> names{"name", "use", "index", "repeat", "remove", "abstract", "layer"};
+    constexpr std::array<std::string_view, 8> names{"name",   "use",    "include",  "index",
+                                                    "repeat", "remove", "abstract", "layer"};
     return std::ranges::count(names, attribute) > 0;
 }
 
@@ -95,6 +96,12 @@ SceneObject& TemplateBuilder::MakeObject(const DataNode& node, SceneObject* pare
 
 void TemplateBuilder::Open(const DataNode& node, SceneObject& object) {
     file.written.insert(&object);
+    for (const std::string_view name : Words(node.Text("include"))) {
+        std::optional<DataNode> fragment = Resources::ReadXml("fragments", name);
+        if (!fragment) node.Fail(fmt::format("there is no fragment \"{}\"", name));
+        fragment->AllowOnly({});
+        Open(repeated.emplace_back(std::move(*fragment)), object);
+    }
     pending.push_back({&node, &object, {}});
     if (node.Find("index") != nullptr) object.SetSiblingIndex(node.Int("index"));
     if (const std::string* layerName = node.Find("layer")) {

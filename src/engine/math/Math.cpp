@@ -138,6 +138,11 @@ Vec3 ToEuler(Quat rotation) {
             PositiveDegrees(std::atan2(basis[0].y, basis[1].y))};
 }
 
+Vec3 SignedEuler(Quat rotation) {
+    const Vec3 angles = ToEuler(rotation);
+    return {DeltaAngle(0, angles.x), DeltaAngle(0, angles.y), DeltaAngle(0, angles.z)};
+}
+
 Quat AngleAxis(float degrees, Vec3 around) {
     const Vec3 direction = Normalized(around);
     return direction == Vec3(0) ? Quat() : glm::angleAxis(degrees * degToRad, direction);

@@ -98,6 +98,8 @@ inline Quat FromEuler(float x, float y, float z) {
 }
 /// Each angle in 0..360.
 Vec3 ToEuler(Quat rotation);
+/// Each angle in -180..180.
+Vec3 SignedEuler(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 around);
 /// Points +z along `forward`; the identity for a zero vector.
 Quat LookRotation(Vec3 forward, Vec3 up = axis::up);

@@ -43,7 +43,7 @@ VANTEL_ENUM(LocationVisibility, ON, OFF, ON_IF_SETTINGS, SETTINGS_INHERIT, WEAPO
 enum class BlendKind { NONE, HIDE_LOCATION, POPUP, FADE_IN_DARK_POPUP };
 
 /// The windows that lower layers ask about without knowing their classes.
-enum class WindowKind { Other, Main, Splash, Shop, Duel, Event };
+enum class WindowKind { Other, Main, Splash, Shop, Duel, DuelWaiting, Event };
 
 /// Base of every screen, heads-up display and pop-up: the root of a template, with a canvas. It states its wishes by
 /// overriding these properties, which the window manager reads whenever it needs them.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/debug/DebugCommand.h"
+
+namespace engine {
+class Button;
+class ScrollView;
+}  // namespace engine
+
+namespace vantel {
+
+class CameraLean;
+class Location;
+class Weapon;
+
+/// Lets a location run without the game: a look-around, a menu of switches, and Escape to change between the lobby's
+/// view and the summary's.
+class LocationTester : public Component {
+public:
+    /// Changes to the other view.
+    void UpdatePosition();
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    Ref<Weapon> weapon;
+    Ref<Location> location;
+    Ref<CameraLean> cameraLean;
+    Ref<SceneObject> parent;
+    bool isLobby = false;
+
+    VANTEL_FIELDS(LocationTester, Component);
+};
+
+/// The harness's menu: a switch for each object that a location marks for it, and for each of its post effects.
+class LocationTesterHideMenu : public Component {
+public:
+    void Setup();
+
+private:
+    Ref<Button> showButton;
+    Ref<Button> exitButton;
+    Ref<ScrollView> scroll;
+
+    std::vector<std::unique_ptr<DebugCommand>> commands;
+
+    VANTEL_FIELDS(LocationTesterHideMenu, Component, showButton, exitButton, scroll);
+};
+
+}  // namespace vantel
