@@ -35,25 +35,26 @@ uniform sampler2D _CloudNoise;
 uniform float _Time;
 // From 0 for a clear sky to 1 for an overcast one.
 uniform float _CloudCover;
+uniform vec2 _CloudShift;
 uniform vec3 _SunDiscColor;
 
 void main() {
     vec3 direction = normalize(v_direction);
     float fromSun = 1.0 - dot(direction, _SunDirection);
-    vec3 color = v_sky + _SunDiscColor * (0.00035 / (fromSun + 0.0009));
+    vec3 color = v_sky + _SunDiscColor * (0.00022 / (fromSun + 0.0006));
     color = mix(color, _SunDiscColor + 0.25, smoothstep(0.00046, 0.00036, fromSun));
 
-    vec2 place = direction.xz * 0.17 / (max(direction.y, 0.0) + 0.16) + _Time * vec2(0.0011, 0.0004);
+    vec2 place = direction.xz * 0.42 / (max(direction.y, 0.0) + 0.3) + _CloudShift + _Time * vec2(0.0011, 0.0004);
     float threshold = 0.75 - _CloudCover * 0.5;
     float density = textureLod(_CloudNoise, place, 0.0).r - threshold;
-    float shade = density * 3.5;
+    float shade = density * 2.4;
 #ifdef CLOUDS_HIGH
     // More cloud on the way to the sun makes a darker spot; a second channel adds thin veils higher up.
-    vec4 sunward = textureLod(_CloudNoise, place + _SunDirection.xz * 0.012, 0.0);
+    vec4 sunward = textureLod(_CloudNoise, place + _SunDirection.xz * 0.008 - direction.xz * 0.012, 0.0);
     shade += (sunward.r - threshold - density) * 7.0;
     color = mix(color, v_cloudLit, smoothstep(0.45, 0.95, sunward.g) * min(max(direction.y, 0.0) * 2.0, 0.4));
 #endif
-    float cover = smoothstep(0.0, 0.09, density) * smoothstep(0.02, 0.16, direction.y);
+    float cover = smoothstep(0.0, 0.06, density) * smoothstep(0.02, 0.16, direction.y);
     fragColor = vec4(mix(color, mix(v_cloudLit, v_cloudShade, clamp(shade, 0.0, 1.0)), cover * 0.94), 1.0);
 }
 #endif

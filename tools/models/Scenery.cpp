@@ -156,22 +156,22 @@ private:
     }
 
     void Clump(vec3 centre, vec3 size, vec3 crownCentre, float crownHeight) {
+        const bool fine = level == 0 && size.x > 1.2f;
         const float tone = Chance(-0.15f, 0.15f);
         const quat turn = Turn(Chance() * 180, Chance() * 90);
-        for (Triangle corners : Sphere(level == 0)) {
+        for (Triangle corners : Sphere(fine)) {
             const vec3 outward = turn * (corners[0] + corners[1] + corners[2]) / 3.f;
             Triangle colours;
             for (int index = 0; index < 3; ++index) {
                 const vec3 unit = turn * corners[index];
-                corners[index] =
-                    centre + unit * size * ((level == 0 ? 1 : 1.1f) + ChanceAt(corners[index], draws) * 0.17f);
+                corners[index] = centre + unit * size * ((fine ? 1 : 1.1f) + ChanceAt(corners[index], draws) * 0.2f);
                 const float exposure =
                     0.5f + (corners[index].y - crownCentre.y) / crownHeight * 0.6f + unit.y * 0.3f + tone;
                 colours[index] = mix(design.dark, design.light, glm::clamp(exposure, 0.f, 1.f));
             }
             const bool covered = design.bare == 0 && outward.y > 1 - design.accentShare;
             if (covered) colours.fill(design.accent);
-            Face(corners, colours, outward, 0.4f);
+            Face(corners, colours, outward, 0.25f);
         }
     }
 
@@ -201,12 +201,13 @@ private:
         for (int bough = 0; bough < boughs; ++bough) {
             const float up = (float(bough) + 0.5f) / float(boughs);
             const float reach =
-                std::sqrt(1 - std::pow(up * 1.45f - 0.45f, 2.f)) * Chance(0.5f, 0.72f) * float(bough + 1 < boughs);
+                std::sqrt(1 - std::pow(up * 1.45f - 0.45f, 2.f)) * Chance(0.5f, 0.85f) * float(bough + 1 < boughs);
             const vec3 centre = axisY * (start + crown * mix(design.bare == 0 ? 0.12f : 0.2f, 0.86f, up)) +
                                 Around(float(bough) * 0.382f + Chance() * 0.06f) * design.radius * reach;
-            const float size = design.radius * Chance(0.4f, 0.56f) * mix(1.05f, 0.85f, up);
+            const float size =
+                design.radius * Chance(0.8f, 1.2f) * mix(1.05f, 0.85f, up) * 1.2f / std::sqrt(float(boughs));
             const float fork = mix(design.bare * 0.7f, 0.7f, up);
-            if (design.bare > 0 && (level == 0 || design.count == 0))
+            if (design.bare > 0 && (design.count == 0 || (level == 0 && bough < 8)))
                 Limb(spine(fork), centre, girth(fork) * 0.5f, girth(1) * 0.4f, 4, design.bark);
             if (design.count == 0) {
                 Limb(centre, centre * vec3(1.25f, 1, 1.25f) + axisY * size * 1.2f, girth(1) * 0.4f, 0, 3, design.bark);

@@ -20,8 +20,8 @@ uniform vec3 _ReflectionPos;
 uniform sampler2D _DetailTex;
 
 void main() {
-    vec4 noise = texture(_DetailTex, v_world.xz * vec2(0.04, 0.08));
-    vec3 reflection = texture(_ReflectionMap, v_world - _ReflectionPos + (noise.gba - 0.5) * 0.8).rgb;
+    vec4 noise = texture(_DetailTex, v_world.xz * vec2(0.11, 0.2));
+    vec3 reflection = texture(_ReflectionMap, v_world - _ReflectionPos + (noise.gba - 0.5) * 0.3).rgb;
     vec3 ice = LitColor();
     fragColor = vec4(mix(mix(ice, reflection, 0.6), ice * 0.45 + 0.53, smoothstep(0.52, 0.72, noise.r) * 0.8), 1.0);
 }

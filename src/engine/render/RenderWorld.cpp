@@ -211,15 +211,18 @@ void RenderWorld::Draw(Camera& camera, DrawList list) {
         light->shadowMap->Publish(view.values);
     }
 
-    const bool multisample =
-        !camera.targetTexture && camera.allowMsaa && quality.antiAliasing > 1 && clearsColor && !list.IsEmpty();
-    const auto canvas = multisample ? Temporary(target->Width(), target->Height(), 24, quality.antiAliasing) : target;
+    const int screenSamples = camera.allowMsaa ? quality.antiAliasing : 0;
+    const int samples = camera.targetTexture ? target->Samples() : screenSamples;
+    const bool targetSmooths = camera.targetTexture && device->CanMultisample();
+    const bool smoothAfter = samples > 1 && !targetSmooths && clearsColor && !list.IsEmpty();
+    const auto canvas = smoothAfter ? Temporary(target->Width(), target->Height(), 24, samples) : target;
     device->Bind(*canvas);
     device->Clear(clearsColor ? std::optional(camera.backgroundColor) : std::nullopt,
                   camera.clearFlags != ClearFlags::Nothing);
     list.Draw(*device, view);
-    if (multisample) {
-        device->Copy(*canvas, *target);
+    if (smoothAfter) {
+        if (!edgeFilter && !device->CanMultisample()) edgeFilter = Resources::Require<Material>("SmoothEdges");
+        Graphics::Blit(*canvas, target.get(), device->CanMultisample() ? nullptr : edgeFilter.get());
         device->Bind(*target);
     }
 

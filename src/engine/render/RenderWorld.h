@@ -85,6 +85,8 @@ private:
     std::shared_ptr<RenderTexture> screen;
     std::shared_ptr<Mesh> skyboxMesh;
     std::shared_ptr<Material> skyboxMaterial;
+    /// Stands in for multisampling on a device without it.
+    std::shared_ptr<Material> edgeFilter;
 };
 
 }  // namespace engine

@@ -58,16 +58,17 @@ void Scatter::Plant(const Terrain& terrain, const GroundPoint& point, float size
     object->SetLocalPlacement(Host().InverseTransformPoint(terrain.Host().TransformPoint(point.position)),
                               FromToRotation(axis::up, up) * FromEuler(0, random.Range(0.f, 360.f), 0), Vec3(size));
 
-    const bool hasLevels = model.nodes.size() > 1;
+    const auto nodes = std::span(model.nodes).first(std::min(model.nodes.size(), lodHeights.size() + 1));
+    const bool hasLevels = nodes.size() > 1;
     std::vector<Lod> levels;
-    for (const Model::Node& node : model.nodes) {
+    for (const Model::Node& node : nodes) {
         const auto host = hasLevels ? SceneObject::Create(node.name, object) : object;
         host->SetLayer(Host().GetLayer());
         const auto renderer = host->AddComponent<MeshRenderer>();
         renderer->mesh = node.mesh;
         renderer->materials = {material};
         renderer->shadows = shadows;
-        const bool isLast = levels.size() + 1 == model.nodes.size() || levels.size() >= lodHeights.size();
+        const bool isLast = levels.size() + 1 == nodes.size();
         levels.push_back({isLast ? 0 : lodHeights[levels.size()], {renderer}});
     }
     if (!hasLevels) return;

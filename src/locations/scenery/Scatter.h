@@ -26,7 +26,7 @@ class Scatter : public Component {
 
     /// Each place gets one of them. A model with several meshes has them as levels of detail, the finest first.
     std::vector<std::shared_ptr<Model>> models;
-    /// The shares of the picture's height down to which each level is shown; the last level is shown at any size.
+    /// The shares of the picture's height below which the next level takes over; without any, only the finest is used.
     std::vector<float> lodHeights;
     std::shared_ptr<Material> material;
     ShadowCasting shadows = ShadowCasting::Still;

@@ -71,9 +71,9 @@ GlDevice::GlDevice() : name(GlString(GL_RENDERER)), state(std::make_unique<State
     generation = ++devicesMade;
     current = this;
 
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    // In software, anisotropic filtering alone would take longer than all the rest of a picture.
+    // In software, multisampling and anisotropic filtering would each take longer than all the rest of a picture.
     const bool software = name.starts_with("llvmpipe") || name.starts_with("softpipe");
+    if (!software) glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     if (!software && GlString(GL_EXTENSIONS).find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy);
     }

@@ -36,6 +36,7 @@ public:
     /// Tells this device from those before it, whose objects went with them.
     int Generation() const { return generation; }
     const std::string& Name() const { return name; }
+    bool CanMultisample() const { return maxSamples > 1; }
 
     /// The following calls draw into `target`.
     void Bind(RenderTexture& target);
