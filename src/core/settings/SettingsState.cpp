@@ -3,6 +3,7 @@
 #include "core/content/ContentManager.h"
 #include "core/content/json/Json.h"
 #include "core/texts/LingroveManager.h"
+#include "core/util/ScopedFlag.h"
 
 namespace vantel {
 namespace {
@@ -64,17 +65,15 @@ DeviceDefault SettingsState::GraphicsDefaultSetting() {
 
 void SettingsState::SetDefaultValues() {
     const SettingsContentModel& content = ContentSettings();
-    disallowCallbacks = true;
-    // A listener that fails must not leave saving switched off for the rest of the run.
-    Guarded("applying the default settings", [&] {
+    {
+        const ScopedFlag quiet(disallowCallbacks);
         SetSoundsEnabled(content.defaultSoundSetting);
         SetMusicEnabled(content.defaultMusicSetting);
         SetBloodEnabled(content.defaultBloodSetting);
         SetGraphicsPresetId(0);
         SetFpsCap(-1);
-    });
-    stored.fbScale = -1;
-    disallowCallbacks = false;
+        stored.fbScale = -1;
+    }
     onValueChanged();
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/Game.h"
 #include "core/content/ContentManager.h"
 #include "core/content/Placeholder.h"
 #include "core/content/json/Json.h"
 #include "core/settings/SettingsManager.h"
 #include "core/texts/Languages.h"
+#include "core/util/ScopedFlag.h"
 #include "engine/system/Device.h"
 
 namespace vantel {
@@ -96,12 +96,13 @@ void LingroveManager::InstallBuiltInTexts() {
 }
 
 void LingroveManager::SetLingroves(std::string_view json) {
-    const Json document = ParseJson(json);
+    // Not the ordered kind, whose objects take quadratic time to build.
+    const auto document = nlohmann::json::parse(json);
     if (!document.is_object()) throw std::runtime_error("the texts are no JSON object");
     std::unordered_map<std::string, std::string> texts;
     for (const auto& [id, text] : document.items()) {
-        if (text.is_null()) throw std::runtime_error("the text " + id + " is null");
-        texts[id] = TextForm(text);
+        if (text.is_null() || text.is_structured()) throw std::runtime_error(id + " has no text");
+        texts[id] = TextForm(Json(text));
     }
     lingroves = std::move(texts);
     onTextsChanged.RaiseGuarded("writing a text again");
@@ -147,9 +148,8 @@ Routine LingroveManager::StartLingroveLoad(std::string lang, std::string hash) {
         Log::Error("Can not load translations: {}", response.error);
     } else {
         // These are that language's texts: storing it must not fetch them once more.
-        isApplyingDownload = true;
-        Guarded("changing the language", [&] { SetCurrentLang(lang); });
-        isApplyingDownload = false;
+        const ScopedFlag applying(isApplyingDownload);
+        SetCurrentLang(lang);
         Guarded("Can not load translations", [&] { SetLingroves(response.body); });
     }
 }
