@@ -48,8 +48,10 @@ TEST_F(GameAudio, AFadeEndsExactlyAndNeverReachesTheSourcesNextClip) {
 }
 
 TEST_F(GameAudio, AComponentPlaysByIndexAndWarnsOfAMissingClip) {
-    const auto clips = Spawn(R"(<Object><AudioComponent><audioClips><Item/><Item clip="click" isLooping="true"/></audioClips>
-        </AudioComponent></Object>)")->GetComponent<AudioComponent>();
+    const auto clips =
+        Spawn(R"(<Object><AudioComponent><audioClips><Item/><Item clip="click" isLooping="true"/></audioClips>
+        </AudioComponent></Object>)")
+            ->GetComponent<AudioComponent>();
     for (const int index : {0, 1, 2, -1}) clips->PlayAudio(index);
     EXPECT_EQ(log.Count("No audio clip data attached"), 3);
     EXPECT_TRUE(audio->IsPlaying(1));

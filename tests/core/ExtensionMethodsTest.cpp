@@ -16,7 +16,8 @@ TEST_F(Helpers, NameEnumerationMembersAsTextIds) {
 }
 
 TEST_F(Helpers, SearchAChildsSubtreeBeforeItsSibling) {
-    const auto root = Spawn(R"(<Object><Object name="arm"><Object name="Bone"/></Object><Object name="bone"/></Object>)");
+    const auto root =
+        Spawn(R"(<Object><Object name="arm"><Object name="Bone"/></Object><Object name="bone"/></Object>)");
     EXPECT_EQ(FindChildRecursively(*root, "bone", false), root->FindChild("arm/Bone"));
     EXPECT_EQ(FindChildRecursively(*root, "bone"), root->FindChild("bone"));
 }

@@ -25,8 +25,9 @@ protected:
 
 TEST_F(PlayerSettings, AFirstStartStoresTheDefaultsAndChoicesSurviveARestart) {
     Launch();
-    EXPECT_EQ(Stored(), R"({"sounds":true,"music":false,"blood":true,"gfxPresetId":0,"fpsCap":-1,"fbScale":-1.0,"lang":"",)"
-                        R"("showGfxSettings":false})");
+    EXPECT_EQ(Stored(),
+              R"({"sounds":true,"music":false,"blood":true,"gfxPresetId":0,"fpsCap":-1,"fbScale":-1.0,"lang":"",)"
+              R"("showGfxSettings":false})");
     Chosen().SetFpsCap(30);
     Chosen().SetFramebufferScale(0.7f);
     Chosen().SetLang("de");
@@ -92,29 +93,37 @@ TEST(DeviceRule, ChoosesByHardware) {
         DeviceDefault expected;
     };
     const Case cases[] = {
-        {"", 8, 1000, 5001, 2500, {HIGH, 1, 60}},         {"", 8, 2300, 3000, 2500, {HIGH, 0.7f, 60}},
-        {"Samsung", 8, 2400, 1000, 2000, {HIGH, 1, 60}},  {"Samsung 7880", 8, 2400, 6000, 1999, {MID, 0.7f, 60}},
-        {"", 8, 2000, 3500, 2073, {MID, 0.4f, 60}},       {"", 10, 2300, 1000, 1499, {MID, 1, 60}},
-        {"", 8, 1800, 2000, 1999, {HIGH, 1, 30}},         {"", 8, 2000, 2000, 2000, {HIGH, 0.7f, 30}},
-        {"", 8, 1900, 2000, 2000, {MID, 0.6f, 30}},       {"Mali-T830", 8, 2800, 8000, 900, {MID, 0.7f, 30}},
-        {"Samsung", 4, 1500, 2000, 921, {LOW, 0.6f, 30}}, {"Samsung", 4, 1500, 1400, 599, {HIGH, 0.7f, 30}},
+        {"", 8, 1000, 5001, 2500, {HIGH, 1, 60}},           {"", 8, 2300, 3000, 2500, {HIGH, 0.7f, 60}},
+        {"Samsung", 8, 2400, 1000, 2000, {HIGH, 1, 60}},    {"Samsung 7880", 8, 2400, 6000, 1999, {MID, 0.7f, 60}},
+        {"", 8, 2000, 3500, 2073, {MID, 0.4f, 60}},         {"", 10, 2300, 1000, 1499, {MID, 1, 60}},
+        {"", 8, 1800, 2000, 1999, {HIGH, 1, 30}},           {"", 8, 2000, 2000, 2000, {HIGH, 0.7f, 30}},
+        {"", 8, 1900, 2000, 2000, {MID, 0.6f, 30}},         {"Mali-T830", 8, 2800, 8000, 900, {MID, 0.7f, 30}},
+        {"Samsung", 4, 1500, 2000, 921, {LOW, 0.6f, 30}},   {"Samsung", 4, 1500, 1400, 599, {HIGH, 0.7f, 30}},
         {"Samsung", 4, 1600, 2000, 3000, {HIGH, 0.7f, 30}}, {"Samsung", 4, 1600, 1999, 3000, {LOW, 0.4f, 30}},
     };
     for (const Case& device : cases) {
-        const DeviceFacts facts{.model = device.words, .processorType = device.words, .processorCount = device.processors,
-                                .processorFrequencyMhz = device.mhz, .systemMemoryMb = device.memory,
-                                .graphicsDeviceName = device.words, .screenWidth = device.pixelsInThousands, .screenHeight = 1000};
-        EXPECT_EQ(ChooseDeviceDefault(facts, GraphicsPresetABTestEnum::DISABLE_AB_TESTS), device.expected) << &device - cases;
+        const DeviceFacts facts{.model = device.words,
+                                .processorType = device.words,
+                                .processorCount = device.processors,
+                                .processorFrequencyMhz = device.mhz,
+                                .systemMemoryMb = device.memory,
+                                .graphicsDeviceName = device.words,
+                                .screenWidth = device.pixelsInThousands,
+                                .screenHeight = 1000};
+        EXPECT_EQ(ChooseDeviceDefault(facts, GraphicsPresetABTestEnum::DISABLE_AB_TESTS), device.expected)
+            << &device - cases;
     }
     for (const auto& [megabytes, preset] : {std::pair(550, LOW), {1100, MID}, {1101, HIGH}}) {
-        EXPECT_EQ(ChooseDeviceDefault({.graphicsMemoryMb = megabytes}, GraphicsPresetABTestEnum::USE_OLD_PRESET_SETUP).preset, preset);
+        EXPECT_EQ(
+            ChooseDeviceDefault({.graphicsMemoryMb = megabytes}, GraphicsPresetABTestEnum::USE_OLD_PRESET_SETUP).preset,
+            preset);
     }
 }
 
 TEST(Languages, FollowTheSystemsLocale) {
-    const std::pair<const char*, const char*> cases[] = {{"de_DE.UTF-8", "de"}, {"he_IL", "iw"},   {"sr_RS@latin", "sh"},
-                                                         {"zh-Hant-HK", "zh-t"}, {"zh_CN", "zh-s"}, {"zh", "en"},
-                                                         {"C", "en"},            {"", "en"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_DE.UTF-8", "de"}, {"he_IL", "iw"}, {"sr_RS@latin", "sh"}, {"zh-Hant-HK", "zh-t"},
+        {"zh_CN", "zh-s"},     {"zh", "en"},    {"C", "en"},           {"", "en"}};
     for (const auto& [locale, code] : cases) EXPECT_EQ(LanguageCodeOf(locale), code) << locale;
 }
 

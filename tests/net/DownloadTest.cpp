@@ -29,7 +29,9 @@ protected:
         login.set_lingrove_hash("t1");
     }
 
-    std::string Url(std::string_view scheme = "http") const { return fmt::format("{}://127.0.0.1:{}/", scheme, listener.Port()); }
+    std::string Url(std::string_view scheme = "http") const {
+        return fmt::format("{}://127.0.0.1:{}/", scheme, listener.Port());
+    }
 
     static std::string Answer(Peer peer, std::string_view body, int status = 200) {
         std::string request = peer.ReadRequest();
@@ -148,7 +150,8 @@ TEST_F(Download, ABuiltInModelIsPatchedAndOtherwiseFetchedWhole) {
     Frames(2);
     m.contentManager->SetServer({Url()});
     m.contentManager->OnLoginReply(login);
-    EXPECT_THAT(Serve(R"([{"op": "remove", "path": "/settings/languages/0"}])"), HasSubstr("model-diff?source=m0&target=m1&"));
+    EXPECT_THAT(Serve(R"([{"op": "remove", "path": "/settings/languages/0"}])"),
+                HasSubstr("model-diff?source=m0&target=m1&"));
     EXPECT_EQ(m.contentManager->Content().settings.languages.front(), "de");
 
     m.contentManager->OnLoginReply(login);
@@ -171,7 +174,8 @@ TEST_F(Download, TheServersTextsReplaceTheBuiltInOnesAndFallBackToEnglish) {
     EXPECT_FALSE(Background::IsBusy());
 
     ExpectError("Can not load translations: ");
-    for (const std::string& body : {std::string(R"({"hello": null})"), std::string("[]"), "{\"a\":" + std::string(100'000, '[')}) {
+    for (const std::string& body :
+         {std::string(R"({"hello": null})"), std::string("[]"), "{\"a\":" + std::string(100'000, '[')}) {
         m.lingroveManager->SetCurrentLang(m.lingroveManager->CurrentLang() == "fr" ? "de" : "fr");
         Serve(body);
         EXPECT_EQ(Hello(), "Hello");

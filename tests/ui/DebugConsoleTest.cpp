@@ -2,8 +2,8 @@
 #include "core/debug/DebugManager.h"
 #include "core/debug/ToggleCommands.h"
 #include "tests/support/Finger.h"
-#include "tests/support/UiTest.h"
 #include "tests/support/PictureTest.h"
+#include "tests/support/UiTest.h"
 
 // The console is part of the core, but its templates are made of the kit.
 namespace vantel {
@@ -12,7 +12,10 @@ namespace {
 struct GiveCards : DebugCommand {
     std::string Name() const override { return "Give Cards"; }
     std::vector<CommandArgument> Arguments() const override {
-        return {CommandArgument::Choice("animalId", [] { return std::vector<std::string>{"elk", "fox", "lynx", "bison"}; }),
+        return {CommandArgument::Choice("animalId",
+                                        [] {
+                                            return std::vector<std::string>{"elk", "fox", "lynx", "bison"};
+                                        }),
                 CommandArgument::Int("amount"), CommandArgument::String("note")};
     }
     void Submit(const std::vector<DebugValue>& values) override { submitted = values; }
@@ -22,7 +25,9 @@ struct GiveCards : DebugCommand {
 
 class DebugConsole : public UiTest {
 protected:
-    explicit DebugConsole(bool debugBuild = true) : UiTest({.debugBuild = debugBuild}) { StartGame(); }
+    explicit DebugConsole(bool debugBuild = true) : UiTest({.debugBuild = debugBuild}) {
+        StartGame(R"(<Object><Camera clearFlags="SolidColor"/></Object>)");
+    }
 
     void ThreeFingerTap() {
         for (const auto phase : {RawPointer::Phase::Down, RawPointer::Phase::Up}) {
@@ -31,7 +36,9 @@ protected:
         }
     }
 
-    static SceneObject& Named(std::string_view name) { return *Scenes::Find<DebugOverlay>()->Host().FindDescendant(name); }
+    static SceneObject& Named(std::string_view name) {
+        return *Scenes::Find<DebugOverlay>()->Host().FindDescendant(name);
+    }
 
     Finger finger{[this] { Frames(); }};
 };

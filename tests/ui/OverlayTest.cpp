@@ -4,13 +4,17 @@
 #include "tests/support/Finger.h"
 #include "tests/support/PictureTest.h"
 #include "tests/support/UiTest.h"
+#include "ui/elements/SetupableElement.h"
+#include "ui/lists/VirtualElementGroup.h"
 #include "ui/tabs/TabbedWindow.h"
+#include "ui/texts/AmountDisplayer.h"
 #include "ui/tooltips/Tooltip.h"
 #include "ui/tooltips/TooltipGenerator.h"
 #include "ui/tutorial/TutorialWindow.h"
 #include "ui/windows/AnimateBetweenWindowsWindow.h"
 
-// Tabs, tooltips, the tutorial and the flight between windows, from their real templates and under a real finger.
+// Tabs, lists, tooltips, the tutorial and the flight between windows, from their real templates and under a real
+// finger.
 namespace vantel {
 namespace {
 
@@ -38,9 +42,10 @@ protected:
         heard.clear();
         ComponentTypes::Add<Page, Book>();
         WriteAsset("templates/Page.xml", R"(<Object use="Kit/Inset"><Page/></Object>)");
-        WriteTexts(R"({"a": "Elk", "b": "Fox", "c": "Lynx", "d": "Bison", "e": "Soon", "about": "Heavier animals bring more points.",
+        WriteTexts(
+            R"({"a": "Elk", "b": "Fox", "c": "Lynx", "d": "Bison", "e": "Soon", "about": "Heavier animals bring more points.",
                        "weighs": "It weighs {0} kg."})");
-        StartGame();
+        StartGame(R"(<Object><Camera clearFlags="SolidColor"/></Object>)");
     }
 
     Ref<Book> Open(std::string_view content, std::string_view onRoot = {}) {
@@ -48,7 +53,8 @@ protected:
         WriteAsset("templates/" + name + ".xml", fmt::format(R"(<Object use="Kit/Window">
             <Book tabGroup="@tabGroup" panelParent="@panelParent"/>{}<Override name="content">
             <Object name="tabGroup" use="Kit/TabRow" anchor="top"><TabButtonGroup/></Object>
-            <Object name="panelParent" margin="0 100 0 0"/>{}</Override></Object>)", onRoot, content));
+            <Object name="panelParent" margin="0 100 0 0"/>{}</Override></Object>)",
+                                                             onRoot, content));
         book = m.windowManager->Push(Templates::Require(name)->GetComponent<Book>());
         Seconds(0.5);
         return book;
@@ -99,6 +105,27 @@ TEST_F(Overlays, TabsSwitchPanelsAndRememberTheLastOne) {
     EXPECT_TRUE(book->CurrentPanel() && !lazy.front());
 }
 
+class Score : public SetupableElement<int> {
+    void OnModelChanged() override { GetComponentInChildren<AmountDisplayer>()->SetAmount(model); }
+
+    VANTEL_FIELDS(Score, Component);
+};
+
+TEST_F(Overlays, AListInAStretchedViewStartsAtItsTopAndGivesRowsItsWidth) {
+    ComponentTypes::Add<Score>();
+    WriteAsset("templates/Score.xml",
+               R"(<Object use="Kit/ListRow"><Score/><Object use="Kit/Amount" icon="trophy"/></Object>)");
+    const auto list = Open(R"(<Object name="scroll" use="Kit/ScrollArea" margin="200 100"><Override name="items">
+        <VerticalVirtualElementLayout distanceBetweenElements="10"/><VirtualElementGroup/></Override></Object>)")
+                          ->GetComponentInChildren<VirtualElementGroup>();
+    list->AddWithSetupable(Templates::Require("Score")->GetComponent<Score>(), std::vector(50, 1200));
+    list->NotifyElementListChanged();
+    DrawPicture(display);
+    const Rect view = Box(Named("scroll"));
+    EXPECT_THAT(Box(*list->Elements()[0]->Object()), IsBox(view.min.x, view.max.y - 52, view.max.x, view.max.y));
+    EXPECT_EQ(list->CreatedElements().size(), 7U);
+}
+
 TEST_F(Overlays, ATooltipOutlastsTheTapThatOpensItAndNotTheNext) {
     Open(R"(<Object name="info" use="Kit/InfoButton"><TooltipButton/><Object use="Gui/Elements/Tooltip"/></Object>)");
     const auto tooltip = book->GetComponentInChildren<Tooltip>();
@@ -132,7 +159,7 @@ TEST_F(Overlays, BothKindsOfTooltipStandBesideTheirElementInEveryDirection) {
         for (const auto& [direction, x] : {std::pair("TOP", 0.14), {"BOTTOM", 0.25}, {"LEFT", 0.62}, {"RIGHT", 0.69}}) {
             content += fmt::format(R"(<Object use="Kit/Tile" size="80 60" anchor="{} {}">
                 <Object use="Gui/Elements/{}" direction="{}" hideType="MANUAL" title="a" description="about"/></Object>)",
-                x, y, kind, direction);
+                                   x, y, kind, direction);
         }
     }
     const auto tooltips = Open(content)->GetComponentsInChildren<ATooltip>();
@@ -153,21 +180,23 @@ TEST_F(Overlays, BothKindsOfTooltipStandBesideTheirElementInEveryDirection) {
 
 TEST_F(Overlays, TheTutorialLightsEachTargetAndStoresItsKeyAtTheEnd) {
     Open(R"(<Object name="target" size="500 160" anchor="0.25 0.35"><Graphic color="#fff"/></Object>
-            <Object name="other" size="200 400" anchor="0.92 0.3"><Graphic color="#fff"/></Object>)");
+            <Object name="other" size="1700 800"><Graphic color="#fff"/></Object>)");
     bool completed = false;
-    m.windowManager->Push<TutorialWindow>()->Setup({{"a", "about", Named("target").GetComponent<RectTransform>(), 10, 10},
-                                                    {"b", "about", Named("other").GetComponent<RectTransform>()}},
-                                                   "seen", {this, [&] { completed = true; }});
+    m.windowManager->Push<TutorialWindow>()->Setup(
+        {{"a", "about", Named("target").GetComponent<RectTransform>(), 10, 10},
+         {"b", "about", Named("other").GetComponent<RectTransform>()}},
+        "seen", {this, [&] { completed = true; }});
     Seconds(0.5);
     EXPECT_TRUE(Reads("1/2"));
     const Bitmap picture = DrawPicture(display);
     EXPECT_GT(Brightness(Probe(picture, 0.26f, 0.33f)), 240);
-    EXPECT_LT(Brightness(Probe(picture, 0.9f, 0.3f)), 90);
+    EXPECT_LT(Brightness(Probe(picture, 0.8f, 0.3f)), 90);
 
     finger.Tap(Named("target"));
     finger.Tap(Named("target"));
     Seconds(1);
     EXPECT_TRUE(Reads("2/2")) << "a double tap is one step";
+    EXPECT_GT(Box(Named("textBox")).min.y, -0.1f) << "the box stays on the screen";
     EXPECT_FALSE(Preferences::HasKey("seen"));
     finger.Tap(Vec2(480, 270));
     Seconds(0.3);
@@ -190,12 +219,13 @@ TEST_F(Overlays, AnObjectFliesToItsSlotAndTheStackFollows) {
         <State name="Idle"/><State name="Arrived" on="OnArrival"><Track scale="2"/></State></Controller>)");
     const std::string cues = R"(<Animator controller="Cues"/>)";
     const auto home = Open(R"(<Object name="slot" size="100" anchor="0.2 0.2">)" + cues + "</Object>", cues);
-    const auto summary = Open(R"(<Object name="pack" use="Kit/Icon" sprite="pack_duel" size="300" anchor="0.7 0.5"/>)", cues);
+    const auto summary =
+        Open(R"(<Object name="pack" use="Kit/Icon" sprite="pack_duel" size="300" anchor="0.7 0.5"/>)", cues);
     Event<> start;
     Event<> hidden;
     Event<> arrived;
-    m.windowManager->Push<AnimateBetweenWindowsWindow>()->AnimateObjectWithJump(summary, home, &Named("pack"), &Named("slot"), 0.5f,
-                                                                                 start, hidden, arrived);
+    m.windowManager->Push<AnimateBetweenWindowsWindow>()->AnimateObjectWithJump(
+        summary, home, &Named("pack"), &Named("slot"), 0.5f, start, hidden, arrived);
     Seconds(0.5);
     const SceneObject& copy = Named("pack(Clone)");
     const Rect pack = Box(Named("pack"));

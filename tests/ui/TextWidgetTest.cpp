@@ -13,7 +13,8 @@ namespace {
 class TextWidgets : public UiTest {
 protected:
     TextWidgets() {
-        WriteTexts(R"({"bag": "Größe {0}\\n<color=#fc0>of {1}</color>", "elk": "Elk", "kilos": "{0:0.0} kg", "stray": "a } b {1}",
+        WriteTexts(
+            R"({"bag": "Größe {0}\\n<color=#fc0>of {1}</color>", "elk": "Elk", "kilos": "{0:0.0} kg", "stray": "a } b {1}",
                        "task": "{place.max} x {animal_id} {nothing} {}"})");
         WriteTexts(R"({"elk": "Wapiti", "kilos": "{0:0.0} Kilo"})", "de");
         StartGame();
@@ -21,7 +22,8 @@ protected:
 
     template <class Widget>
     Ref<Widget> Make(std::string_view fields = {}) {
-        return Spawn(fmt::format(R"(<Object size="9"><Text/><{} {}/></Object>)", Widget::className, fields))->template GetComponent<Widget>();
+        return Spawn(fmt::format(R"(<Object size="9"><Text/><{} {}/></Object>)", Widget::className, fields))
+            ->template GetComponent<Widget>();
     }
 
     static std::string Shown(Ref<TextWidget> widget) { return widget->Label()->GetText(); }
@@ -105,7 +107,7 @@ TEST_F(TextWidgets, ACountRunsFromThePreviousAmountAndCanBeSkippedOrDeferred) {
 
 TEST_F(TextWidgets, ATimerShowsItsTwoLargestUnitsAndEndsOnce) {
     const std::tuple<int64_t, bool, const char*> cases[] = {
-        {3725, true, "1h 2min"}, {90, true, "1min 30sec"},      {90, false, "1min"}, {45, false, "0min"},
+        {3725, true, "1h 2min"}, {90, true, "1min 30sec"},      {90, false, "1min"},         {45, false, "0min"},
         {0, true, "0sec"},       {40 * 86400, false, "1m 10d"}, {400 * 86400, true, "1y 1m"}};
     for (const auto& [seconds, showSeconds, text] : cases) EXPECT_EQ(Timer::RemainingText(seconds, showSeconds), text);
 

@@ -48,7 +48,9 @@ std::string LingroveManager::Translate(const PlaceholderValue& value) const {
 }
 
 std::string LingroveManager::FillPlaceholders(const std::string& id, const PlaceholderLookup& lookup) const {
-    const auto isNameLetter = [](unsigned char letter) { return std::isalnum(letter) != 0 || letter == '_' || letter == '.'; };
+    const auto isNameLetter = [](unsigned char letter) {
+        return std::isalnum(letter) != 0 || letter == '_' || letter == '.';
+    };
     std::string text = GetLingrove(id);
     for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open)) {
         const auto nameStart = text.begin() + static_cast<ptrdiff_t>(++open);

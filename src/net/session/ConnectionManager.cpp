@@ -26,7 +26,8 @@ void ConnectionManager::OnStart() {
     const Callback<> countDown(&initCounter, &Counter::Decrement);
     Game::Get<ContentManager>()->onContentLoaded.AddCallback(countDown);
     Game::Get<ContentManager>()->onLoadFailed.Add(this, [this] {
-        if (!std::exchange(showedError, true)) Services::Get<SessionPanels>().ShowServerError({this, &Game::ReloadGame});
+        if (!std::exchange(showedError, true))
+            Services::Get<SessionPanels>().ShowServerError({this, &Game::ReloadGame});
     });
     Game::Get<LingroveManager>()->onLingroveLoaded.AddCallback(countDown);
     if (Engine::IsDebugBuild()) {

@@ -88,6 +88,12 @@ void TutorialWindow::FrameTarget() const {
     const Rect safeArea = Screen::SafeArea();
     const Rect text = PlaceText(target, safeArea.min.x / screen.x, safeArea.max.x / screen.x);
     tutorialText->SetAnchors(text.min, text.max);
+
+    // Beside a large target there is less room than the box needs; it then covers some of the target.
+    const Vec2 canvas = GetComponent<RectTransform>()->Size();
+    const Vec2 centre = text.Center() * canvas;
+    const Vec2 half = textBox->Size() * 0.5f;
+    textBox->SetAnchoredPosition(glm::min(glm::max(centre, half), canvas - half) - centre);
 }
 
 }  // namespace vantel

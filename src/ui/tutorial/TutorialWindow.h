@@ -55,7 +55,9 @@ private:
     Ref<RectTransform> glow;
     /// Its material cuts the rectangle "_XYRange" out of the darkness.
     Ref<Graphic> mask;
+    /// The room for the text, and the box in the middle of it.
     Ref<RectTransform> tutorialText;
+    Ref<RectTransform> textBox;
     Ref<Localizer> title;
     Ref<Localizer> description;
     Ref<Text> tutorialProgress;
@@ -67,8 +69,8 @@ private:
     Callback<> onComplete;
     bool isHiding = false;
 
-    VANTEL_FIELDS(TutorialWindow, Window, nextStepButton, glow, mask, tutorialText, title, description, tutorialProgress,
-                  animator);
+    VANTEL_FIELDS(TutorialWindow, Window, nextStepButton, glow, mask, tutorialText, textBox, title, description,
+                  tutorialProgress, animator);
     VANTEL_METHODS(TutorialWindow, OnAnimHide);
 };
 
