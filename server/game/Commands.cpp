@@ -224,6 +224,7 @@ const std::vector<Command>& Commands() {
         Cut("kick", &Peer::End),
 
         {"state", State},
+        {"last REQUEST", [](GameService& game, A a) { return game.Latest(MessageName(a[0])); }},
         {"received REQUEST", [](GameService& game, A a) { return fmt::to_string(game.Received(MessageName(a[0]))); }},
     };
     return commands;

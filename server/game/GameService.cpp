@@ -47,6 +47,9 @@ GameService::GameService(const Catalogue& catalogue, AccountStore& accounts, con
 void GameService::Handle(Peer& peer, const WireMessage& request, int32_t requestNo) {
     const std::string& type = request.GetDescriptor()->name();
     ++received[type];
+    const auto hasField = [&](const char* name) { return request.GetDescriptor()->FindFieldByName(name) != nullptr; };
+    if (std::ranges::none_of(std::array{"auth_id", "auth_code", "signature", "receipt"}, hasField))
+        requestTexts[type] = request.DebugString();
     try {
         Require(world.steering.failingRequests.erase(type) == 0, "told to fail");
         if (const auto* login = dynamic_cast<const LoginRequest*>(&request)) return LogIn(peer, *login, requestNo);

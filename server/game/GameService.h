@@ -39,6 +39,10 @@ public:
     const vantel::ContentModel& Content() const { return world.catalogue.Content(); }
     /// How many requests of a type have arrived.
     int Received(const std::string& type) const { return ValueOr(received, type); }
+    /// The latest request of a type, in the text format; empty for a type that carries a secret.
+    std::string Latest(const std::string& type) const {
+        return requestTexts.contains(type) ? requestTexts.at(type) : "";
+    }
 
     /// The client that logged in last. Throws when there is none.
     Peer& LatestPeer() const;
@@ -62,6 +66,7 @@ private:
     Peer* latest = nullptr;
     std::vector<Action> awaitingLogin;
     std::map<std::string, int> received;
+    std::map<std::string, std::string> requestTexts;
 };
 
 }  // namespace server

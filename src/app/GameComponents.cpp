@@ -5,6 +5,7 @@
 #include "locations/LocationComponents.h"
 #include "meta/MetaComponents.h"
 #include "net/NetComponents.h"
+#include "platform/PlatformComponents.h"
 #include "ui/UiComponents.h"
 
 namespace vantel {
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
     RegisterMetaComponents();
     RegisterLocationComponents();
     RegisterHuntSceneComponents();
+    RegisterPlatformComponents();
 }
 
 }  // namespace vantel

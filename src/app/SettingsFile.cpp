@@ -35,6 +35,8 @@ SettingsFile SettingsFile::Load(const std::filesystem::path& file) try {
         if (section.key() == "servers") {
             for (const auto& server : section.value().items())
                 ReadServer(settings.servers, server.key(), server.value());
+        } else if (section.key() == "services") {
+            Overlay(settings.services, section.value());
         } else if (section.key() == "minigame") {
             settings.minigame = section.value().get<std::string>();
         } else {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "net/session/ConnectionConfig.h"
+#include "platform/ServiceSettings.h"
 
 namespace vantel {
 
@@ -15,6 +16,7 @@ struct SettingsFile {
 
     /// The built-in table, with the file's entries laid over it or added to it.
     ServerTable servers;
+    ServiceSettings services;
     /// The minigame that the local server always names; when empty, they take turns.
     std::string minigame;
 };

@@ -80,16 +80,16 @@ void DrivenGame::SkipUtc(double seconds) {
     Frames();
 }
 
-void DrivenGame::DrawFrame() {
+void DrivenGame::DrawFrames(int count) {
     if (!display) {
         display = std::make_unique<Display>(
             DisplayConfig{.title = "Vantel", .width = options.width, .height = options.height, .offscreen = true});
     }
-    Step(true);
+    for (int frame = 0; frame < count; ++frame) Step(true);
 }
 
 Bitmap DrivenGame::Screenshot() {
-    DrawFrame();
+    DrawFrames();
     return display->Screenshot();
 }
 

@@ -39,8 +39,8 @@ public:
     /// Ends the program and starts it again on the same data folder.
     void Relaunch();
 
-    /// Runs a frame that ends in a picture.
-    void DrawFrame();
+    /// Runs frames that end in a picture.
+    void DrawFrames(int count = 1);
     Bitmap Screenshot();
     void SetSize(std::string_view size);
 

@@ -10,6 +10,7 @@
 #include "engine/system/Device.h"
 #include "engine/system/RawInput.h"
 #include "engine/system/Screen.h"
+#include "platform/standins/StandIns.h"
 #include "tools/drive/Inspector.h"
 #include "tools/drive/Statistics.h"
 
@@ -32,6 +33,18 @@ Vec2 Point(std::string_view arguments, size_t firstWord = 0) {
 
 bool Contains(std::string_view whole, std::string_view part) {
     return whole.find(part) != std::string_view::npos;
+}
+
+/// "store fail", "sign-in cancel", "social stall"
+void SteerStandIn(std::string_view arguments) {
+    const auto [name, word] = SplitFirstWord(arguments);
+    const StandIns& all = Services::Get<StandIns>();
+    const std::map<std::string_view, Outcome*> services{
+        {"store", &all.store->outcome}, {"sign-in", &all.signIn->outcome}, {"social", &all.socialNetwork->outcome}};
+    const std::map<std::string_view, Outcome> outcomes{
+        {"succeed", Outcome::Succeed}, {"fail", Outcome::Fail}, {"cancel", Outcome::Cancel}, {"stall", Outcome::Stall}};
+    if (!services.contains(name) || !outcomes.contains(word)) throw Failure("there is no such service or outcome");
+    *services.at(name) = outcomes.at(word);
 }
 
 int NestingChange(std::string_view line) {
@@ -97,6 +110,8 @@ void Script::Execute(std::string_view line) {
 
         {"server", [&] { fmt::print("{}", game.TellServer(arguments)); }},
         {"network", [&] { game.GetDevice().reachable = arguments == "on"; }},
+        {"standin", [&] { SteerStandIn(arguments); }},
+        {"draw", [&] { game.DrawFrames(ParseInt(arguments)); }},
         {"relaunch", [&] { game.Relaunch(); }},
         {"size", [&] { game.SetSize(arguments); }},
 

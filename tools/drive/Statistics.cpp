@@ -12,7 +12,7 @@ namespace vantel::drive {
 Statistics Statistics::Measure(DrivenGame& game) {
     constexpr int pictures = 7;
     const std::vector<double> frameTimes = game.TakeFrameTimes();
-    for (int picture = 0; picture < pictures; ++picture) game.DrawFrame();
+    game.DrawFrames(pictures);
     return {.frames = static_cast<int>(frameTimes.size()),
             .frameMsMedian = Percentile(frameTimes, 0.5),
             .frameMs99 = Percentile(frameTimes, 0.99),

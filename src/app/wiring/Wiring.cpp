@@ -19,6 +19,13 @@
 #include "meta/rewards/RewardManager.h"
 #include "meta/shop/ShopManager.h"
 #include "net/session/SessionPorts.h"
+#include "platform/accounts/SocialManager.h"
+#include "platform/purchases/IAPManager.h"
+#include "platform/reporting/AppCenterManager.h"
+#include "platform/reporting/AppsFlyerManager.h"
+#include "platform/reporting/OneSignalManager.h"
+#include "platform/standins/StandIns.h"
+#include "platform/telemetry/StatsManager.h"
 
 namespace vantel {
 namespace {
@@ -32,13 +39,19 @@ void WireLogin() {
     login.Add<LocationManager>();
     login.Add<LingroveManager>();
     login.Add<RankingManager>();
+    login.Add<IAPManager>();
     login.Add<ShopManager>();
     login.Add<EquipmentManager>();
     login.Add<DuelManager>();
+    login.Add<AppsFlyerManager>();
     login.Add<RewardManager>();
+    login.Add<OneSignalManager>();
+    login.Add<SocialManager>();
+    login.Add<AppCenterManager>();
     login.Add<StartPopupManager>();
     login.Add<BuffManager>();
     login.Add<EventsManager>();
+    login.Add<StatsManager>();
     login.Add<FeatureLockManager>();
     login.onUnsupportedVersion = [](const UnsupportedVersionError* error) {
         Manager::m.startPopupManager->UnsupportedVersionError(error);
@@ -49,6 +62,9 @@ void WireLogin() {
 
 void WirePorts(const SettingsFile& settings) {
     Services::Get<ServerTable>() = settings.servers;
+    Services::Get<ServiceSettings>() = settings.services;
+    StandIns::Provide();
+    Services::Provide<InAppStore>(std::make_shared<IAPManagerStore>());
     WireLogin();
     Services::Provide<WindowPort>(std::make_shared<GameWindowPort>());
     ProvideHuntScenePorts();

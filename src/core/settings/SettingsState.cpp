@@ -34,8 +34,12 @@ const GraphicsPreset& SettingsState::GraphicsPreset() const {
         case highPresetId: return content.highSettings;
         case midPresetId: return content.midSettings;
         case lowPresetId: return content.lowSettings;
-        default: break;
+        default: return DefaultGraphicsPreset();
     }
+}
+
+const GraphicsPreset& SettingsState::DefaultGraphicsPreset() const {
+    const SettingsContentModel& content = ContentSettings();
     if (defaultGfxPreset.preset == vantel::GraphicsPresetId::HIGH) return content.highSettings;
     return defaultGfxPreset.preset == vantel::GraphicsPresetId::MID ? content.midSettings : content.lowSettings;
 }

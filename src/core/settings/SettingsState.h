@@ -31,6 +31,7 @@ public:
     void SetGraphicsPresetId(int id);
     /// Throws until the content has loaded.
     const vantel::GraphicsPreset& GraphicsPreset() const;
+    const vantel::GraphicsPreset& DefaultGraphicsPreset() const;
 
     int FpsCap() const { return stored.fpsCap > 0 ? stored.fpsCap : defaultGfxPreset.fpsCap; }
     void SetFpsCap(int cap);

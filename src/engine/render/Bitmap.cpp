@@ -52,6 +52,11 @@ Bitmap::Bitmap(int columns, int rows, Rgba fill) : width(columns), height(rows) 
     pixels.assign(static_cast<std::size_t>(columns) * rows, fill);
 }
 
+Bitmap Bitmap::Decode(std::string_view bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return ToBitmap(Checked(IMG_Load_RW(source, /*freesrc=*/1), "download"), "download");
+}
+
 Bitmap Bitmap::Load(const std::filesystem::path& file) {
     return ToBitmap(Checked(IMG_Load(file.c_str()), file), file);
 }

@@ -29,6 +29,8 @@ struct Bitmap {
 
     /// Reads a PNG, JPEG or SVG file. Throws if the file is broken.
     static Bitmap Load(const std::filesystem::path& file);
+    /// The same from the bytes of such a file.
+    static Bitmap Decode(std::string_view bytes);
     /// Draws an SVG file that many pixels wide.
     static Bitmap LoadSvg(const std::filesystem::path& file, int columns);
     /// Throws if the file cannot be written.
