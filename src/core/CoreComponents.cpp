@@ -25,7 +25,8 @@ void RegisterCoreComponents() {
     ComponentTypes::Add<TemplateManager, MaterialManager, SpriteManager, AssetBundleImage, AssetBundleSceneObject>();
     ComponentTypes::Add<ContentManager, LingroveManager, SettingsManager, InputManager>();
     ComponentTypes::Add<AudioManager, AudioComponent, ButtonAudioComponent>();
-    ComponentTypes::Add<DebugManager, DebugOverlay, DebugCommandView, DebugIntView, DebugStringView, DebugStringSelector>();
+    ComponentTypes::Add<DebugManager, DebugOverlay, DebugCommandView, DebugIntView, DebugStringView,
+                        DebugStringSelector>();
     StateBehaviours::Add<OnStateEnterEventAnimatorBehaviour, OnStateExitEventAnimatorBehaviour>();
 }
 

@@ -141,6 +141,13 @@ TEST_F(ConnectionManagerTest, ABadFrameIsDroppedAndTheRestWaitsAStep) {
     EXPECT_THAT(heard, ElementsAre("pong"));
 }
 
+TEST_F(ConnectionManagerTest, ContentThatCannotBeLoadedShowsTheServerErrorPanel) {
+    LogIn();
+    ExpectError("Can not load content: ");
+    m.contentManager->SetContent("{");
+    ASSERT_TRUE(RunUntil([this] { return !panels->serverErrors.empty(); }));
+}
+
 TEST_F(ConnectionManagerTest, AServerErrorShowsOnePanelAndRunsNoCallback) {
     LogIn();
     m.connectionManager->SendRequest<ServerError>(Ping(), {this, Note("callback")});

@@ -151,6 +151,12 @@ TEST_F(Overlays, ATimedTooltipWaitsAfreshEachTime) {
     EXPECT_TRUE(tooltip->IsShown());
     Seconds(0.4);
     EXPECT_FALSE(tooltip->IsShown());
+
+    book->Host().SetActive(false);
+    tooltip->SetActive(true);
+    book->Host().SetActive(true);
+    Seconds(1.1);
+    EXPECT_FALSE(tooltip->IsShown());
 }
 
 TEST_F(Overlays, BothKindsOfTooltipStandBesideTheirElementInEveryDirection) {

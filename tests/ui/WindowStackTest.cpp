@@ -59,7 +59,9 @@ struct Bar : TopBar {
 struct Surroundings : WindowPort {
     Ref<TopBar> CreateProfileBar(Ref<SceneObject> parent) override { return profile = MakeBar(parent); }
     Ref<TopBar> CreateShortBar(Ref<SceneObject> parent) override { return title = MakeBar(parent); }
-    void SendUrlMeasureTime(const std::string& from, const std::string& to) override { reports.push_back(from + ">" + to); }
+    void SendUrlMeasureTime(const std::string& from, const std::string& to) override {
+        reports.push_back(from + ">" + to);
+    }
     void SetLocationVisible(bool visible) override { locationVisible = visible; }
 
     static Ref<Bar> MakeBar(Ref<SceneObject> parent) { return SceneObject::Create("bar", parent)->AddComponent<Bar>(); }
@@ -92,7 +94,8 @@ protected:
     }
 
     Ref<Window> Push(const std::string& name, std::string_view wishes = {}, std::string_view more = {}) {
-        WriteAsset("templates/" + name + ".xml", fmt::format("<Object><Canvas/><Screenful {}/>{}</Object>", wishes, more));
+        WriteAsset("templates/" + name + ".xml",
+                   fmt::format("<Object><Canvas/><Screenful {}/>{}</Object>", wishes, more));
         return windows->Push(Templates::Require(name)->GetComponent<Window>());
     }
 
@@ -204,7 +207,8 @@ TEST_F(WindowStack, QueuedPopUpsRunByPriorityThenAgeOnceTheirConditionHolds) {
     UIQueueManager& queue = *m.uiQueueManager;
     const auto onMain = UIQueueManager::IsMainWindowOnTop;
     const auto note = [this](const char* word) { return Callback<>(this, [word] { heard.emplace_back(word); }); };
-    queue.AddElement(NEW_CONTENT_WINDOW, [] { return false; }, note("never"));
+    queue.AddElement(
+        NEW_CONTENT_WINDOW, [] { return false; }, note("never"));
     queue.AddUniqueElement(RATE_US, onMain, note("replaced"));
     queue.AddElement(LOCATION_UNLOCKED, onMain, note("location"));
     queue.AddElement(LEVEL_UP, onMain, note("level 2"));

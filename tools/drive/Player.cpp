@@ -17,7 +17,7 @@ constexpr double quietSeconds = 1.5;
 /// The buttons that lead on or back, the most wanted first.
 constexpr std::array waysOut{
     "acceptButton", "claimButton", "continueButton", "okButton",     "closeButton",
-    "returnButton", "backButton",  "skipButton",     "cancelButton",
+    "returnButton", "backButton",  "skipButton",     "cancelButton", "nextStepButton",
 };
 
 std::vector<Ref<SceneObject>> Candidates(std::string_view target) {

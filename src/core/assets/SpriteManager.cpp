@@ -18,7 +18,8 @@ AssetBundleEntry SpriteManager::GetBuffSprite(Buff type, bool isBig) const {
 }
 
 AssetBundleEntry SpriteManager::GetDeactivateBuffSprite(Buff type) const {
-    return Pick(type, {sonarDeactivateIcon, timerDeactivateIcon, weightDeactivateIcon, diceDeactivateIcon, luckDeactivateIcon});
+    return Pick(
+        type, {sonarDeactivateIcon, timerDeactivateIcon, weightDeactivateIcon, diceDeactivateIcon, luckDeactivateIcon});
 }
 
 AssetBundleEntry SpriteManager::GetCurrencySprite(Currency type, bool isBig) const {

@@ -23,7 +23,8 @@ public:
     AssetBundleEntry smallSoftCurrency, smallHardCurrency;
     AssetBundleEntry sonarIcon, timerIcon, weightIcon, diceIcon, luckIcon;
     AssetBundleEntry sonarSmallIcon, timerSmallIcon, weightSmallIcon, diceSmallIcon, luckSmallIcon;
-    AssetBundleEntry sonarDeactivateIcon, timerDeactivateIcon, weightDeactivateIcon, diceDeactivateIcon, luckDeactivateIcon;
+    AssetBundleEntry sonarDeactivateIcon, timerDeactivateIcon, weightDeactivateIcon, diceDeactivateIcon,
+        luckDeactivateIcon;
     AssetBundleEntry softReward, hardReward;
     OrderedMap<Rarity, Color> rarityColors;
     /// A lure card's back, its shine, and the glow under it.

@@ -3,7 +3,8 @@
 namespace vantel {
 
 void AudioComponent::PlayAudio(int index) {
-    if (HasClip(index) && Manager::m.audioManager) lastPlayedIds[index] = Manager::m.audioManager->PlayAudio(audioClips[index]);
+    if (HasClip(index) && Manager::m.audioManager)
+        lastPlayedIds[index] = Manager::m.audioManager->PlayAudio(audioClips[index]);
 }
 
 void AudioComponent::StopAudio(int index) {

@@ -32,7 +32,8 @@ bool AudioManager::MusicEnabled() const {
 }
 
 AudioManager::PlayId AudioManager::PlayAudio(const AudioClipData& data) {
-    const bool isAllowed = data.type == AudioClipType::MUSIC ? MusicEnabled() : data.type == AudioClipType::SOUND && SoundEnabled();
+    const bool isAllowed =
+        data.type == AudioClipType::MUSIC ? MusicEnabled() : data.type == AudioClipType::SOUND && SoundEnabled();
     if (!isAllowed) return 0;
 
     const auto idle = std::ranges::find_if(sourcePool, [](const Voice& voice) { return !voice.source->IsPlaying(); });

@@ -16,7 +16,8 @@ public:
 
     template <class... Args>
     void RegisterEventWithCondition(OrderedDelegate<Args...>& source, std::function<bool()> condition,
-                                    std::type_identity_t<Callback<Args...>> listener, int priority = Priority::Default) {
+                                    std::type_identity_t<Callback<Args...>> listener,
+                                    int priority = Priority::Default) {
         const Listening how{.priority = priority, .condition = std::move(condition)};
         attach.Add(&source, [&source, listener, how] { source.Add(listener, how); });
         detach.Add(&source, [&source, id = listener.Id()] { source.Remove(id); });

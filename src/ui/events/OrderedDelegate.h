@@ -42,7 +42,8 @@ public:
     template <class... Narrow>
     void AddAs(const auto& owner, auto function, Listening how = {}) {
         const Callback<Narrow...> listener(owner, std::move(function));
-        Insert(listener.Id(), {owner, [listener](Args... args) { listener(Narrowed<Narrow>(args)...); }}, std::move(how));
+        Insert(listener.Id(), {owner, [listener](Args... args) { listener(Narrowed<Narrow>(args)...); }},
+               std::move(how));
     }
 
     /// Makes it the only listener.
@@ -64,7 +65,8 @@ public:
     void Invoke(Args... args) {
         parameters.emplace(args...);
         auto snapshot = entries;
-        std::erase_if(snapshot, [](const auto& entry) { return !entry->listener || (entry->condition && !entry->condition()); });
+        std::erase_if(snapshot,
+                      [](const auto& entry) { return !entry->listener || (entry->condition && !entry->condition()); });
         for (const auto& entry : snapshot) entry->listener(args...);
     }
 
@@ -93,7 +95,8 @@ private:
 
     void Insert(const CallbackId& id, const Listener& listener, Listening how) {
         std::erase_if(entries, [](const auto& entry) { return !entry->listener; });
-        const auto later = std::ranges::find_if(entries, [&](const auto& entry) { return entry->priority > how.priority; });
+        const auto later =
+            std::ranges::find_if(entries, [&](const auto& entry) { return entry->priority > how.priority; });
         entries.insert(later, std::make_shared<Entry>(Entry{id, listener, how.priority, std::move(how.condition)}));
         if (how.runImmediatelyIfHasValue && parameters) std::apply(listener, *parameters);
     }

@@ -46,7 +46,8 @@ void TabButton::Clear() {
 }
 
 Ref<TabButton> TabButtonGroup::AddTab(const std::vector<BasicTabListener>& listeners) {
-    const Ref<TabButton> tab = Instantiate(templateOverride ? templateOverride : TemplateManager::GetTemplate<TabButton>(), &Host());
+    const Ref<TabButton> tab =
+        Instantiate(templateOverride ? templateOverride : TemplateManager::GetTemplate<TabButton>(), &Host());
     tab->AddListener(BasicTabListener({this, [this, tab] { OnTabSelectionChanged(tab); }}));
     tab->AddListeners(listeners);
     createdTabButtons.push_back(tab);

@@ -27,7 +27,8 @@ int64_t WholeSeconds(Duration duration) {
 
 std::string Timer::RemainingText(int64_t seconds, bool showSeconds) {
     const auto last = periodsInOrder.end() - (showSeconds ? 1 : 2);
-    const auto unit = std::find_if(periodsInOrder.begin(), last, [&](const Period& period) { return seconds >= period.seconds; });
+    const auto unit =
+        std::find_if(periodsInOrder.begin(), last, [&](const Period& period) { return seconds >= period.seconds; });
     const std::string first = fmt::format("{}{}", seconds / unit->seconds, unit->symbol);
     if (unit == last) return first;
     const Period& next = unit[1];

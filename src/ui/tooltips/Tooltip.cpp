@@ -17,6 +17,12 @@ void Tooltip::ChangeTooltipPosition(float newArrowOffset, float newTooltipTempla
     LayOut();
 }
 
+void Tooltip::OnEnable() {
+    // Its clock could not run while it was inactive.
+    if (currentState) WatchForHiding();
+    ShowState();
+}
+
 void Tooltip::Show() {
     if (std::exchange(currentState, true)) return;
     WatchForHiding();

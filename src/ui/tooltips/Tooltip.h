@@ -17,7 +17,7 @@ public:
 
 private:
     void OnCreate() override { LayOut(); }
-    void OnEnable() override { ShowState(); }
+    void OnEnable() override;
     void OnDisable() override { Hide(); }
     void Show() override;
     void Hide() override;

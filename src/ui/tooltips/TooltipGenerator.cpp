@@ -27,6 +27,7 @@ void TooltipGenerator::OnStart() {
 
 void TooltipGenerator::OnEnable() {
     if (setupIsPending) SetupTooltip();
+    if (isShown) WatchForHiding();
     ShowState();
 }
 
@@ -55,7 +56,8 @@ void TooltipGenerator::LayOut() {
     const Vec2 arrowSize = instantiateArrow->Size();
     const float gap = arrowSize.y + distanceBetweenArrowAndTooltip;
 
-    const Vec2 arrowTip = main * (snapToBorder ? glm::dot(objectSize, across) / 2 : 1) + side * objectSize * (arrowOffset - 0.5f);
+    const Vec2 arrowTip =
+        main * (snapToBorder ? glm::dot(objectSize, across) / 2 : 1) + side * objectSize * (arrowOffset - 0.5f);
     const Vec2 boxShift = side * boxSize * (0.5f - tooltipTemplateOffset);
     const Vec2 maskSize = boxSize + across * gap;
     Host().SetLocalPosition(Vec3(allTooltipOffset, 0));

@@ -53,9 +53,9 @@ void AnimateBetweenWindowsWindow::AnimateObjectWithJump(Ref<Window> startWindow,
 
     const Tween flight = BuildFlight(copy, destination, objectTravelTime, MatchOf(*endWindow)).Pause();
     flight.OnComplete({this, [copy, destination] {
-        copy->SetActive(false);
-        Trigger(*destination, "OnArrival");
-    }});
+                           copy->SetActive(false);
+                           Trigger(*destination, "OnArrival");
+                       }});
     startObjectMovement.Add(this, [objectToAnimate, flight] {
         objectToAnimate->SetActive(false);
         flight.Play();

@@ -190,7 +190,8 @@ void WindowManager::SetupTopBars() const {
     const std::string titleId = chooser ? chooser->windowNameLocalizerId : "";
     const bool isShort = HasFlag(flags, TopBarVisibility::SHORT);
     if (shortBar) {
-        shortBar->SetupTooltipAndTimer(chooser ? chooser->TooltipTitle() : "", chooser ? chooser->TooltipDescription() : "");
+        shortBar->SetupTooltipAndTimer(chooser ? chooser->TooltipTitle() : "",
+                                       chooser ? chooser->TooltipDescription() : "");
     }
     SetupIndividualTopBar(profileBar, isShort ? TopBarVisibility::DISABLED : flags, titleId);
     SetupIndividualTopBar(shortBar, isShort ? flags : TopBarVisibility::DISABLED, titleId);
@@ -203,7 +204,8 @@ void WindowManager::SetupIndividualTopBar(Ref<TopBar> bar, TopBarVisibility flag
         SetActive(bar, false);
         return;
     }
-    SetSortLayer(bar->Host(), HasFlag(flags, TopBarVisibility::FORCE_ON) ? ESortLayer::TOP_BAR_FORCED_ON : ESortLayer::TOP_BAR);
+    SetSortLayer(bar->Host(),
+                 HasFlag(flags, TopBarVisibility::FORCE_ON) ? ESortLayer::TOP_BAR_FORCED_ON : ESortLayer::TOP_BAR);
     SetActive(bar, HasFlag(flags, TopBarVisibility::VISIBLE));
     bar->ButtonsInteractable(!HasFlag(flags, TopBarVisibility::INACTIVE));
     bar->SetTittle(titleId);
@@ -211,7 +213,8 @@ void WindowManager::SetupIndividualTopBar(Ref<TopBar> bar, TopBarVisibility flag
 
 void WindowManager::SetupBlend(const Window& window) {
     const LocationVisibility wish = window.ShowLocation();
-    const bool obeysSettings = wish == LocationVisibility::ON_IF_SETTINGS || wish == LocationVisibility::SETTINGS_INHERIT;
+    const bool obeysSettings =
+        wish == LocationVisibility::ON_IF_SETTINGS || wish == LocationVisibility::SETTINGS_INHERIT;
     const bool standsIn = obeysSettings && !m.settingsManager->CanShowUiLocation();
     if (standsIn && !blend) {
         blend = TemplateManager::CreateFromTemplate<Blend>(UIParent());
