@@ -60,6 +60,8 @@ void LocationManager::ChangeLocationAndDownloadAssets(const std::shared_ptr<Loca
     isLocationLoading = true;
     currentLocation = {};
     LocationModel::SetCurrent(location);
+    // The gear must not be made in the scene that is about to go.
+    Scenes::SetActive(&Host().GetScene());
     change.Stop();
     change = StartRoutine(ChangeLocation(location->AssetModel().assetName));
     m.equipmentManager->ChangeGear({latch, &Counter::Decrement});
