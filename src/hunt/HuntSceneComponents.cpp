@@ -37,7 +37,7 @@ void RegisterHuntSceneComponents() {
     StateBehaviours::Add<AnimalIdleSwitcherAnimatorBehaviour, OnBloodSplatterEnd>();
     ComponentTypes::Add<Path, AnimalPathFollow, AnimalPathSelector>();
     ComponentTypes::Add<CameraManager, CameraLean, PlayerPositioner, FailCameraController, AccumulativeMotionBlur,
-                        StaticIntro, IntroCamera, LocationTester, LocationTesterHideMenu>();
+                        StaticIntro, IntroCamera, LocationTester, LocationTesterHideMenu, FpsCounter>();
     ComponentTypes::Add<Weapon, WeaponAnimatorHelper, WeaponRotationDelay, Scope, WeaponFovFaker, ScopeFovFaker,
                         WeaponShaker, WeaponShakerLW, WeaponShakerRadial, ScopeShaker, ScopeShakerPerlin>();
     ComponentTypes::Add<Bullet, BulletChase, BulletCamShaker, Animate, ConstantRotator>();

@@ -2,7 +2,9 @@
 
 #include "core/debug/ToggleCommands.h"
 #include "core/util/ExtensionMethods.h"
+#include "engine/Engine.h"
 #include "engine/assets/Templates.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/input/Input.h"
@@ -46,6 +48,14 @@ void LocationTester::UpdatePosition() {
     }
     if (weapon) SetActive(weapon, isLobby);
     if (location->vegetationBatcher) location->vegetationBatcher->inSummary = !isLobby;
+}
+
+Routine FpsCounter::Count() {
+    for (;;) {
+        const uint64_t before = Engine::PictureCount();
+        co_await RealSeconds(1);
+        GetComponent<Text>()->SetText(fmt::format("{} FPS", Engine::PictureCount() - before));
+    }
 }
 
 void LocationTesterHideMenu::Setup() {

@@ -36,6 +36,14 @@ private:
     VANTEL_FIELDS(LocationTester, Component);
 };
 
+/// Writes the pictures a second into its object's text.
+class FpsCounter : public Component {
+    void OnEnable() override { StartRoutine(Count()); }
+    Routine Count();
+
+    VANTEL_FIELDS(FpsCounter, Component);
+};
+
 /// The harness's menu: a switch for each object that a location marks for it, and for each of its post effects.
 class LocationTesterHideMenu : public Component {
 public:

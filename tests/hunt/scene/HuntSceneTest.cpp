@@ -54,6 +54,17 @@ Ref<Animal> HuntSceneTest::SpawnOnPath(const std::string& animalId) {
     return spawned;
 }
 
+Ref<Animal> HuntSceneTest::Put(const std::string& animalId, Vec3 position, float yaw) {
+    const Ref<SceneObject> object = Templates::Instantiate(animalId);
+    object->SetPosition(position);
+    object->SetEuler({0, yaw, 0});
+    return object->GetComponent<Animal>();
+}
+
+bool HuntSceneTest::Reaches(Ref<Animal> animal, EAnimalState state, double maxSeconds) {
+    return RunUntil([&] { return animal->stateSwitcher->CurrentState() == state; }, maxSeconds);
+}
+
 void HuntSceneTest::StartTurn(Ref<Animal> animal) {
     cameras->cameraLean->StartDamping(*rig);
     rig->TransitionToAnimal(animal->lungs, {m.equipmentManager->Weapon(), &Weapon::StartAiming},

@@ -41,6 +41,11 @@ protected:
     /// Like `TakeAim`, but does not wait.
     void StartTurn(Ref<Animal> animal);
 
+    /// An animal that stands or walks at that place, without a path.
+    Ref<Animal> Put(const std::string& animalId, Vec3 position, float yaw = 0);
+    /// Runs until the animal's state counts.
+    [[nodiscard]] bool Reaches(Ref<Animal> animal, EAnimalState state, double maxSeconds = 10);
+
     Ref<BareHunt> hunt;
     Ref<CameraManager> cameras;
     Ref<PlayerPositioner> rig;
