@@ -23,7 +23,8 @@ HuntSceneTest::HuntSceneTest() : GameTest({}) {
     RegisterHuntSceneComponents();
     ProvideHuntScenePorts();
     ComponentTypes::Add<BareHunt>();
-    StartGame(R"(<Object name="Meta" use="Managers/Meta"/><Object name="Locations" use="Managers/Locations"/>
+    StartGame(R"(<Object name="Connection"><ConnectionManager enabled="false"/></Object>
+        <Object name="Meta" use="Managers/Meta"/><Object name="Locations" use="Managers/Locations"/>
         <Object name="Cameras" use="Hunt/CameraRig"/>
         <Object name="Hunt" use="Hunt/Effects">
           <AssetBundleSceneObject/>

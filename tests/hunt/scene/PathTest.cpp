@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "hunt/paths/AnimalPathFollow.h"
 #include "hunt/paths/Ground.h"
