@@ -13,25 +13,29 @@ namespace {
 
 constexpr std::string_view model = "cervus_canadensis.glb";
 
-void MeasureFrames(benchmark::State& state, std::string_view controllerXml, int count, std::string_view templateName = {}) {
+void MeasureFrames(benchmark::State& state, std::string_view controllerXml, int count,
+                   std::string_view templateName = {}) {
     const ManualClock clock;
     Engine engine({.clock = &clock});
     const DataNode written = DataNode::Parse(controllerXml, "bench");
     const auto controller = std::make_shared<AnimatorController>(AnimatorController::Read(ValueSource(written)));
     for (int index = 0; index < count; ++index) {
-        const auto object = templateName.empty() ? SceneObject::Create("animated") : Templates::Instantiate(templateName);
+        const auto object =
+            templateName.empty() ? SceneObject::Create("animated") : Templates::Instantiate(templateName);
         object->AddComponent<Animator>()->SetController(controller);
     }
     for (int frame = 0; frame < 60; ++frame) engine.Step();
 
     const size_t before = bench::AllocationCount();
     for ([[maybe_unused]] auto _ : state) engine.Step();
-    state.counters["allocations"] = {static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations};
+    state.counters["allocations"] = {static_cast<double>(bench::AllocationCount() - before),
+                                     benchmark::Counter::kAvgIterations};
 }
 
 /// Bar: 0.1 ms, and no allocation.
 void FrameOf10WalkingAnimals(benchmark::State& state) {
-    MeasureFrames(state, R"(<Controller model="cervus_canadensis" rootBone="Root" clip="Walk" loop="true"/>)", 10, model);
+    MeasureFrames(state, R"(<Controller model="cervus_canadensis" rootBone="Root" clip="Walk" loop="true"/>)", 10,
+                  model);
 }
 BENCHMARK(FrameOf10WalkingAnimals)->Unit(benchmark::kMicrosecond);
 

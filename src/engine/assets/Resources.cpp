@@ -96,16 +96,27 @@ struct LoadedAssets {
     int nesting = 0;
 };
 
-/// A settings file on top of the one it uses. Records are read over what they hold, so the later element wins.
-DataNode LaidOverUsedSettings(DataNode root) {
-    std::optional<DataNode> used = Resources::ReadXml("settings", root.Require("use"));
-    if (!used) root.Fail("there are no settings " + root.Require("use"));
-    root.attributes.erase("use");
-    for (const auto& [name, text] : used->attributes) {
-        if (root.Find(name) == nullptr) root.attributes[name] = text;
-    }
-    root.children.insert(root.children.begin(), used->children.begin(), used->children.end());
+std::optional<DataNode> ReadPlainXml(std::string_view folder, std::string_view name) {
+    const AssetIndex::File* file = Services::Get<AssetIndex>().Find(folder, name, ".xml");
+    if (file == nullptr) return std::nullopt;
+    DataNode root = DataNode::Parse(Resources::ReadFile(file->path), file->relative);
+    Services::Get<Constants>().FillIn(root);
     return root;
+}
+
+/// Puts a settings file on top of those it uses. Records are read over what they hold, so the later element wins.
+void LayOverUsedSettings(DataNode& root) {
+    constexpr int longestChain = 8;
+    for (int count = 0; root.Find("use") != nullptr; ++count) {
+        if (count == longestChain) root.Fail("the settings use themselves");
+        const std::optional<DataNode> used = ReadPlainXml("settings", root.Require("use"));
+        if (!used) root.Fail("there are no settings " + root.Require("use"));
+        root.attributes.erase("use");
+        for (const auto& [name, text] : used->attributes) {
+            if (root.Find(name) == nullptr) root.attributes[name] = text;
+        }
+        root.children.insert(root.children.begin(), used->children.begin(), used->children.end());
+    }
 }
 
 }  // namespace
@@ -139,11 +150,9 @@ std::string Resources::ReadFile(const fs::path& path) {
 }
 
 std::optional<DataNode> Resources::ReadXml(std::string_view folder, std::string_view name) {
-    const AssetIndex::File* file = Services::Get<AssetIndex>().Find(folder, name, ".xml");
-    if (file == nullptr) return std::nullopt;
-    DataNode root = DataNode::Parse(ReadFile(file->path), file->relative);
-    Services::Get<Constants>().FillIn(root);
-    return folder == "settings" && root.Find("use") != nullptr ? LaidOverUsedSettings(std::move(root)) : root;
+    std::optional<DataNode> root = ReadPlainXml(folder, name);
+    if (root && folder == "settings") LayOverUsedSettings(*root);
+    return root;
 }
 
 void Resources::Rescan() {

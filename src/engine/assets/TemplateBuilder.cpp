@@ -22,6 +22,12 @@ bool IsObjectAttribute(std::string_view attribute) {
     return IsStructural(attribute) || std::ranges::count(names, attribute) > 0;
 }
 
+/// A fragment that included others could come to include itself.
+void RefuseIncludes(const DataNode& node) {
+    if (node.Find("include") != nullptr) node.Fail("a fragment cannot include another");
+    for (const DataNode& child : node.children) RefuseIncludes(child);
+}
+
 /// Fills in the counters, but leaves those of a nested "repeat" to it.
 void Number(DataNode& node, int index) {
     for (auto& [name, text] : node.attributes) {
@@ -100,6 +106,7 @@ void TemplateBuilder::Open(const DataNode& node, SceneObject& object) {
         std::optional<DataNode> fragment = Resources::ReadXml("fragments", name);
         if (!fragment) node.Fail(fmt::format("there is no fragment \"{}\"", name));
         fragment->AllowOnly({});
+        RefuseIncludes(*fragment);
         Open(repeated.emplace_back(std::move(*fragment)), object);
     }
     pending.push_back({&node, &object, {}});

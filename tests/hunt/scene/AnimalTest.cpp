@@ -21,8 +21,10 @@ TEST_F(AnimalTest, EveryAnimalOfTheContentCanBeHitAndPlaysEveryState) {
         AnimalStateSwitcher& states = *animal->stateSwitcher;
         Frames();
         const Ray shot{{0, 2, 0}, animal->lungs->Position() - Vec3(0, 2, 0)};
-        EXPECT_LT(glm::distance(animal->ColliderHelper()->Raycast(shot).value().point, animal->lungs->Position()), 0.6f);
-        EXPECT_EQ(Physics::Raycast(shot, LayerMask::Of("HitTest")).value().collider->GetComponentInParent<Animal>(), animal);
+        EXPECT_LT(glm::distance(animal->ColliderHelper()->Raycast(shot).value().point, animal->lungs->Position()),
+                  0.6f);
+        EXPECT_EQ(Physics::Raycast(shot, LayerMask::Of("HitTest")).value().collider->GetComponentInParent<Animal>(),
+                  animal);
         EXPECT_FALSE(animal->ColliderHelper()->Raycast({shot.origin, {0, 1, 5}}));
 
         states.SetState(WALK, true);
@@ -110,7 +112,8 @@ TEST_F(AnimalTest, AStartledIdlerFleesOverTheGroundAndBeyondItWithoutJumping) {
 TEST_F(AnimalTest, FeetMeetASlopeAndStayThere) {
     MeshData slope;
     slope.AddQuad({{-9, -2.7f, -9}}, {{-9, -2.7f, 9}}, {{9, 2.7f, 9}}, {{9, 2.7f, -9}});
-    Spawn("<Object layer='Terrain'><MeshCollider/></Object>")->GetComponent<MeshCollider>()->mesh = std::make_shared<Mesh>(slope);
+    Spawn("<Object layer='Terrain'><MeshCollider/></Object>")->GetComponent<MeshCollider>()->mesh =
+        std::make_shared<Mesh>(slope);
     const auto onSlope = Put("alces_alces", Vec3(0));
     const auto onLevel = Put("alces_alces", {0, 0, 50});
     for (const auto& animal : {onSlope, onLevel}) animal->stateSwitcher->Detected();

@@ -38,7 +38,8 @@ TEST_F(PathTest, PlacesAreFoundByDistanceInTheWorld) {
     const auto path = Spawn(R"(<Object position="10 0 0" rotation="0 90 0" scale="2"><Path><points>
         <Item position="0 0 0"/><Item position="0 0 0.1" isSpawnPoint="true"/><Item position="0 0 0.2"/>
         <Item position="0 0 3" isSpawnPoint="true"/><Item position="0 0 4"/><Item position="0 0 4.5"/><Item position="0 0 5"/>
-        </points></Path></Object>)")->GetComponent<Path>();
+        </points></Path></Object>)")
+                          ->GetComponent<Path>();
     EXPECT_THAT(path->Distances(), testing::ElementsAre(testing::FloatNear(6, 1e-3f), testing::FloatNear(10, 1e-3f)));
     for (const auto& [distance, x] : {std::pair{-1.0f, 10.0f}, {1.5f, 11.5f}, {7.0f, 17.0f}, {99.0f, 20.0f}}) {
         const PathSample sample = path->GetPositionAndDirectionAtDistance(distance);
@@ -184,7 +185,8 @@ TEST_F(PathTest, OnEveryPathOfEveryLocationAnAnimalStaysOnTheGroundAndComesIntoV
                 const Vec3 position = walkers[index]->Host().Position();
                 const Vec3 lungs = walkers[index]->lungs->Position();
                 ASSERT_NEAR(Ground::Below(position + axis::up).value().point.y, position.y, 1e-3f) << id << index;
-                ASSERT_FALSE(Physics::Raycast({eye, lungs - eye}, Ground::Mask(), glm::distance(eye, lungs))) << id << index;
+                ASSERT_FALSE(Physics::Raycast({eye, lungs - eye}, Ground::Mask(), glm::distance(eye, lungs)))
+                    << id << index;
                 if (IsInView(camera, lungs)) seen.insert(index);
             }
         }
