@@ -40,6 +40,8 @@ void Bullet::StartBulletCamAnim(Ref<Animal> target) {
     SetEnabled(true);
     binding = ChooseBinding(HuntContext::Current().CurrentSettings().bulletCamBindings);
     Animator& animator = *GetComponent<Animator>();
+    animator.SetEnabled(true);
+    animator.Rebind();
     if (binding) animator.SetTrigger(binding->triggerName);
     animator.Update(0);
 
@@ -80,6 +82,8 @@ void Bullet::OnLateFrame() {
 }
 
 void Bullet::OnDisable() {
+    // A skipped flight must not go on to hit a second time.
+    GetComponent<Animator>()->SetEnabled(false);
     const std::optional<Vec3> offset = std::exchange(initialWeaponOffset, std::nullopt);
     const Ref<EquipmentManager>& equipment = Manager::m.equipmentManager;
     if (offset && equipment && equipment->Weapon()) equipment->Weapon()->Host().SetLocalPosition(*offset);

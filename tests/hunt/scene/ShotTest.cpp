@@ -95,6 +95,25 @@ TEST_F(ShotTest, EveryFlightHitsOnceShowsTheAnimalAndEndsAtFullSpeed) {
     }
 }
 
+TEST_F(ShotTest, ASkippedFlightIsOverAndTheNextOneStartsAfresh) {
+    const auto boar = AimAtABoar();
+    const auto bullet = m.equipmentManager->Bullet();
+    int hits = 0;
+    bullet->onHitAnimal.Add(this, [&] { ++hits; });
+    bullet->StartBulletCamAnim(boar);
+    Seconds(1);
+    bullet->SetEnabled(false);
+    Seconds(5);
+    EXPECT_EQ(hits, 0);
+
+    EndHunt();
+    bullet->StartBulletCamAnim(boar);
+    Seconds(1.5);
+    EXPECT_EQ(hits, 0);
+    Seconds(1);
+    EXPECT_EQ(hits, 1);
+}
+
 TEST_F(ShotTest, AMissKicksTheViewRoutsTheAnimalAndLeavesEverythingStraight) {
     const auto boar = AimAtABoar();
     const SceneObject& camera = cameras->locationCamera->Host();
