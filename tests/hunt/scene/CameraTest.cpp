@@ -4,6 +4,7 @@
 #include "hunt/cameras/AccumulativeMotionBlur.h"
 #include "hunt/cameras/CameraLean.h"
 #include "hunt/cameras/Intro.h"
+#include "hunt/paths/Ground.h"
 #include "locations/LocationManager.h"
 #include "locations/batching/LocationBatcher.h"
 #include "tests/hunt/scene/HuntSceneTest.h"
@@ -134,6 +135,22 @@ TEST_F(CameraTest, TheIntroHandsItsViewToTheRigAndThenSignalsTheHunt) {
     EXPECT_LT(Angle(view.Rotation(), camera->Host().Rotation()), 0.1f);
     EXPECT_LT(Angle(view.Forward(), intro->huntAnimal->lungs->Position() - view.Position()), 8);
     TakeAim(intro->huntAnimal);
+}
+
+TEST_F(CameraTest, EveryLocationsIntroStaysAboveTheGroundAndShowsTheWholeElk) {
+    for (const std::string id : {"location_forest", "location_snow", "location_lakeside"}) {
+        GoTo(id);
+        const auto intro = Templates::Instantiate(id + "@intro")->GetComponent<StaticIntro>();
+        intro->director->Play();
+        const auto camera = intro->GetComponentInChildren<Camera>();
+        for (int tenth = 0; tenth < 120; ++tenth, Seconds(0.1)) {
+            const Vec3 eye = camera->Host().Position();
+            EXPECT_GT(eye.y, Ground::At(eye).y + 0.4f) << id << ' ' << tenth;
+            if (tenth < 60) continue;
+            EXPECT_GT(camera->WorldToViewportPoint(intro->huntAnimal->Host().Position()).y, 0) << id << ' ' << tenth;
+        }
+        intro->Host().DestroyNow();
+    }
 }
 
 TEST_F(CameraTest, ARestartInTheMiddleOfTheIntroIsQuiet) {
