@@ -94,6 +94,17 @@ TEST_F(Atmosphere, CameraBoundObjectsFollowTheHuntsCameraAndOutliveIt) {
     Frames(2);
 }
 
+TEST_F(Atmosphere, ACopiedCameraIsSwitchedAndZoomedLikeItsOriginal) {
+    const auto pair = Spawn(R"(<Object><Camera/><CameraCopy target="@original"/><Object name="original"><Camera fieldOfView="12"/></Object></Object>)");
+    const auto copy = pair->GetComponent<Camera>();
+    for (const bool active : {false, true}) {
+        pair->FindChild("original")->SetActive(active);
+        Frames();
+        EXPECT_EQ(copy->IsEnabled(), active);
+    }
+    EXPECT_EQ(copy->fieldOfView, 12);
+}
+
 TEST_F(Atmosphere, AMirrorTakesItsPicturesFromBehindItsPlane) {
     const auto place = Spawn(
         R"(<Object><Location locationCamera="@camera"><groundSummaryPosition cameraPosition="@summary"/></Location>

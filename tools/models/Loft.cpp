@@ -76,7 +76,8 @@ void Loft::AddTo(Mesh& mesh, const Cut& cut, const Paint& paint) const {
         return at * vec2(End() / float(spans), 1.f / float(half));
     };
     const Section middle = SectionAt(End() / 2);
-    const vec3 heading = SectionAt(End() / 2 + 0.1f).centre - middle.centre;
+    // Measured over whole sections: between two close ones, the curve may run backwards.
+    const vec3 heading = SectionAt(End() / 2 + 1).centre - SectionAt(End() / 2 - 1).centre;
     const bool rightHanded = dot(cross(middle.up, middle.side), heading) > 0;
 
     for (const float hand : {1.f, -1.f}) {

@@ -41,7 +41,7 @@ void main() {
     vec4 reflection = textureLod(_ReflectionMap, place * 0.5 + 0.5, 0.0);
     reflection *= clamp((1.15 - max(abs(place.x), abs(place.y))) * 8.0, 0.0, 1.0) * step(0.01, clip.w);
     // Ripples that lean towards the viewer show the sky, even where the shore is mirrored.
-    reflection *= clamp(0.8 - ripple.y * 0.9, 0.0, 1.0);
+    reflection *= clamp(0.72 - ripple.y * 0.9, 0.0, 1.0);
     color = color * (1.0 - reflection.a) + reflection.rgb;
 
     color = mix(color, _DeepColor, clamp(0.06 - view.y * 1.5 + ripple.y * 0.2, 0.0, 0.85));

@@ -1,11 +1,13 @@
 #include "engine/system/Display.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include "engine/Engine.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/system/Screen.h"
 #include "engine/system/SdlInput.h"
@@ -101,10 +103,17 @@ public:
         }
         SDL_SetWindowMinimumSize(handle.get(), std::min(smallestWidth, config.width),
                                  std::min(smallestHeight, config.height));
+        ShowIcon(config.icon);
         SDL_GL_SetSwapInterval(1);
         SDL_StartTextInput();
         gyroscope.emplace();
         ReportSize();
+    }
+
+    void ShowIcon(const std::string& name) const {
+        const auto file = Resources::Find("icons", name, {".svg", ".png"});
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(file ? IMG_Load(file->c_str()) : nullptr, SDL_FreeSurface);
+        if (icon) SDL_SetWindowIcon(handle.get(), icon.get());
     }
 
     void ReportSize() const {

@@ -15,6 +15,8 @@ struct DisplayConfig {
     bool fullscreen = false;
     /// Draws without showing a window, and needs no display; the size then follows `Screen::SetSize`.
     bool offscreen = false;
+    /// The name of a picture in assets/icons; none for the desktop's own.
+    std::string icon;
 };
 
 /// There is no display, or it cannot draw. The message is one sentence for the player.

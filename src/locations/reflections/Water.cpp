@@ -14,9 +14,12 @@ namespace {
 const Vec3 positionScaler(1, -1, 1);
 const Vec3 rotationScaler(-1, 1, 1);
 
+glm::ivec2 ScaledSize(float factor) {
+    return glm::max(glm::ivec2(Screen::Size() * factor), 1);
+}
+
 std::shared_ptr<RenderTexture> ScaledTarget(float factor) {
-    const Vec2 size = Screen::Size() * factor;
-    return std::make_shared<RenderTexture>(std::max(1, TruncateToInt(size.x)), std::max(1, TruncateToInt(size.y)), 24);
+    return std::make_shared<RenderTexture>(ScaledSize(factor).x, ScaledSize(factor).y, 24);
 }
 
 void Mirror(Camera& reflection, const Camera& viewer, const Location& location) {
@@ -60,10 +63,9 @@ void WaterReflection::OnCreate() {
 
 void WaterReflection::OnLateFrame() {
     if (!location) return;
-    const auto target = ScaledTarget(textureDownscaleFactor);
-    if (reflectCamera->PixelSize() != Vec2(target->Width(), target->Height())) {
-        reflectCamera->targetTexture = target;
-        Shader::Globals().SetTexture("_ReflectionMap", target);
+    if (reflectCamera->PixelSize() != Vec2(ScaledSize(textureDownscaleFactor))) {
+        reflectCamera->targetTexture = ScaledTarget(textureDownscaleFactor);
+        Shader::Globals().SetTexture("_ReflectionMap", reflectCamera->targetTexture);
     }
     Mirror(*reflectCamera, *camera, *location);
 }
