@@ -16,8 +16,11 @@ using namespace engine;
 void Play(const vantel::Options& options) {
     const SystemClock clock;
     vantel::Application application(options, {.clock = &clock});
-    Display display(
-        {.title = "Vantel", .width = options.width, .height = options.height, .fullscreen = options.fullscreen, .icon = "app_icon"});
+    Display display({.title = "Vantel",
+                     .width = options.width,
+                     .height = options.height,
+                     .fullscreen = options.fullscreen,
+                     .icon = "app_icon"});
 
     DeviceFacts& facts =
         Services::Provide<Device>(std::make_shared<DesktopDevice>(application.PlaysOnThisMachine())).facts;

@@ -15,36 +15,28 @@ void LocationManager::OnCreate() {
     levelUpInfoListener = {this, &LocationManager::OnLocationUnlocked};
 }
 
-void LocationManager::OnLoginReply(const LoginReply& reply) {
-    m.contentManager->onContentLoaded.AddCallback(this, [this, reply] { OnContentLoaded(reply); });
+void LocationManager::OnLoginReply(const LoginReply&) {
+    m.contentManager->onContentLoaded.AddCallback(this, &LocationManager::OnContentLoaded);
 }
 
-void LocationManager::OnContentLoaded(const LoginReply& reply) {
-    for (const std::string& id : reply.available_locations()) Unlock(id);
-
-    // The player manager has had the reply already, and has put another lure in the place of an unknown one.
-    auto animal = AnimalModel::GetModel(reply.equipped_lure());
+/// The player manager has had the reply first: it has opened the available locations and settled on a lure.
+void LocationManager::OnContentLoaded() {
     const auto& lure = m.playerManager->Model()->Backpack()->CurrentLure();
-    if (!animal && lure) animal = lure->Animal();
-    if (!animal) return Log::Error("No location to start in: the player has no lure");
-    ChangeLocationAndDownloadAssets(animal->Location());
+    if (!lure) return Log::Error("No location to start in: the player has no lure");
+    ChangeLocationAndDownloadAssets(lure->Animal()->Location());
 }
 
 void LocationManager::OnLocationUnlocked(const LevelUpInfo& info) {
     if (!m.contentManager->onContentLoaded.IsFinished()) return;
     for (const std::string& id : info.unlocked_locations()) {
-        if (const auto location = Unlock(id)) onLocationUnlocked(location);
+        const auto* location = LocationModels().Find(id);
+        if (!location) {
+            Log::Error("Unknown location \"{}\"", id);
+            continue;
+        }
+        (*location)->SetUnlocked(true);
+        onLocationUnlocked(*location);
     }
-}
-
-std::shared_ptr<LocationModel> LocationManager::Unlock(const std::string& id) {
-    const auto* location = LocationModels().Find(id);
-    if (!location) {
-        Log::Error("Unknown location \"{}\"", id);
-        return nullptr;
-    }
-    (*location)->SetUnlocked(true);
-    return *location;
 }
 
 void LocationManager::ChangeLocationAndDownloadAssets(const std::shared_ptr<LocationModel>& location,

@@ -49,10 +49,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnContentLoaded(const LoginReply& reply);
+    void OnContentLoaded();
     void OnLocationUnlocked(const LevelUpInfo& info);
-    /// Null, and logged, for an unknown id.
-    std::shared_ptr<LocationModel> Unlock(const std::string& id);
 
     Routine ChangeLocation(std::string sceneName);
     void OnSceneLoadingFinished(const AssetHandle& handle);

@@ -95,7 +95,8 @@ TEST_F(Atmosphere, CameraBoundObjectsFollowTheHuntsCameraAndOutliveIt) {
 }
 
 TEST_F(Atmosphere, ACopiedCameraIsSwitchedAndZoomedLikeItsOriginal) {
-    const auto pair = Spawn(R"(<Object><Camera/><CameraCopy target="@original"/><Object name="original"><Camera fieldOfView="12"/></Object></Object>)");
+    const auto pair = Spawn(
+        R"(<Object><Camera/><CameraCopy target="@original"/><Object name="original"><Camera fieldOfView="12"/></Object></Object>)");
     const auto copy = pair->GetComponent<Camera>();
     for (const bool active : {false, true}) {
         pair->FindChild("original")->SetActive(active);

@@ -92,9 +92,11 @@ TEST(Models, FaceOutwards) {
         EXPECT_GT(volume, 0);
         EXPECT_NEAR(Volume(model.Find("LOD1").mesh), volume, volume * 0.2f);
     });
-    for (const RifleStyle& style : ReadRifles(share / "assets/models/rifles.json"))
+    for (const RifleStyle& style : ReadRifles(share / "assets/models/rifles.json")) {
         for (const char* part : {"Stock", "Barrel", "Bolt", "Arms"})
             EXPECT_GT(Volume(RifleModel(style).Find(part).mesh), 0) << style.id << " " << part;
+        EXPECT_GT(Volume(ScopeModel(style).Find("Tube").mesh), 1e-4f) << style.id;
+    }
 }
 
 TEST(Models, WrittenAnimalsReadBackWithSkinAndRootMotion) {

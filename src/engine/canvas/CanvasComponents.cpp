@@ -4,6 +4,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Mask.h"
+#include "engine/canvas/ParticleImage.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/layout/GridLayoutGroup.h"
 #include "engine/canvas/layout/LayoutFitters.h"
@@ -15,7 +16,7 @@ namespace engine {
 
 void RegisterCanvasComponents() {
     ComponentTypes::Add<RectTransform, Canvas, CanvasScaler, GraphicRaycaster, CanvasGroup, RectMask, Mask>();
-    ComponentTypes::Add<Graphic, Image, RawImage, Text, VertexGradient>();
+    ComponentTypes::Add<Graphic, Image, RawImage, ParticleImage, Text, VertexGradient>();
     ComponentTypes::Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, ContentSizeFitter,
                         AspectRatioFitter>();
     ComponentTypes::SetImplicit(RectTransform::className);

@@ -175,7 +175,7 @@ DrawList RenderWorld::Collect(const Camera& camera, const Frustum* frustum, cons
     DrawList list;
     const Vec3 eye = camera.Host().Position();
     for (const Ref<Renderer>& renderer : visible) {
-        const auto mesh = renderer ? renderer->MeshFor(camera) : nullptr;
+        const auto mesh = renderer && !renderer->materials.empty() ? renderer->MeshFor(camera) : nullptr;
         if (!mesh) continue;
         const float distance = glm::distance(eye, renderer->WorldBounds().Center());
         for (int index = 0; index < std::ssize(renderer->materials); ++index) {

@@ -112,7 +112,8 @@ public:
 
     void ShowIcon(const std::string& name) const {
         const auto file = Resources::Find("icons", name, {".svg", ".png"});
-        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(file ? IMG_Load(file->c_str()) : nullptr, SDL_FreeSurface);
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(file ? IMG_Load(file->c_str()) : nullptr,
+                                                                            SDL_FreeSurface);
         if (icon) SDL_SetWindowIcon(handle.get(), icon.get());
     }
 

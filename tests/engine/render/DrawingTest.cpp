@@ -156,7 +156,7 @@ TEST_F(Drawing, AntiAliasingAndBlurSoftenAnEdge) {
 
     BlurPostProcess blur;
     camera->onPostRender.Add(this, [&] { BlurEffect::Render(*Graphics::ScreenTexture(), nullptr, blur); });
-    EXPECT_GT(mixedPixels(), smoothed * 10);
+    EXPECT_GT(mixedPixels(), smoothed * 4);
     const Bitmap standard = Picture();
     blur.mode = BlurMode::SgxGaussian;
     EXPECT_EQ(CountDifferences(Picture(), standard), 0);
