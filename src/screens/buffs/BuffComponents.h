@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vantel {
+
+void RegisterBuffComponents();
+
+}  // namespace vantel
