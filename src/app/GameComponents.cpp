@@ -6,6 +6,7 @@
 #include "meta/MetaComponents.h"
 #include "net/NetComponents.h"
 #include "platform/PlatformComponents.h"
+#include "screens/ScreenComponents.h"
 #include "ui/UiComponents.h"
 
 namespace vantel {
@@ -18,6 +19,7 @@ void RegisterGameComponents() {
     RegisterLocationComponents();
     RegisterHuntSceneComponents();
     RegisterPlatformComponents();
+    RegisterScreenComponents();
 }
 
 }  // namespace vantel

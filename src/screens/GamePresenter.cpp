@@ -48,15 +48,19 @@ void GamePresenter::ShowChampionshipProgress(int /*position*/) {
     Log::Warning("ShowChampionshipProgress: this build has no such window");
 }
 
-void GamePresenter::ShowChampionshipReward(int /*place*/, int /*score*/, const GrantedItemPackInfo& /*reward*/, AssetBundleEntry /*banner*/, const std::string& /*eventNameId*/) {
+void GamePresenter::ShowChampionshipReward(int /*place*/, int /*score*/, const GrantedItemPackInfo& /*reward*/,
+                                           AssetBundleEntry /*banner*/, const std::string& /*eventNameId*/) {
     Log::Warning("ShowChampionshipReward: this build has no such window");
 }
 
-void GamePresenter::ShowEventSoloEnd(AssetBundleEntry /*banner*/, const std::string& /*eventNameId*/, const GrantedItemPackInfo& /*reward*/, int /*score*/) {
+void GamePresenter::ShowEventSoloEnd(AssetBundleEntry /*banner*/, const std::string& /*eventNameId*/,
+                                     const GrantedItemPackInfo& /*reward*/, int /*score*/) {
     Log::Warning("ShowEventSoloEnd: this build has no such window");
 }
 
-void GamePresenter::ShowEventReward(std::shared_ptr<EventState> /*event*/, std::shared_ptr<EventThresholdState> /*threshold*/, const GrantedItemPackInfo& /*reward*/) {
+void GamePresenter::ShowEventReward(std::shared_ptr<EventState> /*event*/,
+                                    std::shared_ptr<EventThresholdState> /*threshold*/,
+                                    const GrantedItemPackInfo& /*reward*/) {
     Log::Warning("ShowEventReward: this build has no such window");
 }
 

@@ -18,9 +18,12 @@ public:
     void ShowDuel(std::shared_ptr<DuelState> duel) override;
     void ShowDuelSummary(std::shared_ptr<DuelState> duel) override;
     void ShowChampionshipProgress(int position) override;
-    void ShowChampionshipReward(int place, int score, const GrantedItemPackInfo& reward, AssetBundleEntry banner, const std::string& eventNameId) override;
-    void ShowEventSoloEnd(AssetBundleEntry banner, const std::string& eventNameId, const GrantedItemPackInfo& reward, int score) override;
-    void ShowEventReward(std::shared_ptr<EventState> event, std::shared_ptr<EventThresholdState> threshold, const GrantedItemPackInfo& reward) override;
+    void ShowChampionshipReward(int place, int score, const GrantedItemPackInfo& reward, AssetBundleEntry banner,
+                                const std::string& eventNameId) override;
+    void ShowEventSoloEnd(AssetBundleEntry banner, const std::string& eventNameId, const GrantedItemPackInfo& reward,
+                          int score) override;
+    void ShowEventReward(std::shared_ptr<EventState> event, std::shared_ptr<EventThresholdState> threshold,
+                         const GrantedItemPackInfo& reward) override;
     bool IsEventWindowOnTop(const std::string& eventId) const override;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/standins/StandIns.h"
 #include "tools/drive/Inspector.h"
 #include "tools/drive/Statistics.h"
+#include "tools/drive/Sync.h"
 
 namespace vantel::drive {
 namespace {
@@ -123,6 +124,7 @@ void Script::Execute(std::string_view line) {
         {"allow-error", [&] { errors.Allow(std::string(arguments)); }},
         {"expect-opened", [&] { ExpectOpened(arguments); }},
         {"expect-server", [&] { ExpectServer(arguments); }},
+        {"expect-synced", [&] { ExpectSynced(); }},
         {"mark", [&] { markedObjects = Scenes::ObjectCount(); }},
         {"expect-flat", [&] { ExpectFlat(arguments); }},
 
@@ -192,6 +194,12 @@ void Script::ExpectServer(Arguments arguments) {
     if (arrow == std::string_view::npos) throw Failure("it is written \"COMMAND => TEXT\"");
     const std::string answer = game.TellServer(Trim(arguments.substr(0, arrow)));
     if (!Contains(answer, Trim(arguments.substr(arrow + 2)))) throw Failure("the server says " + answer);
+}
+
+void Script::ExpectSynced() {
+    std::string differences;
+    const auto agree = [&] { return (differences = DifferencesFromServer(game.TellServer("state"))).empty(); };
+    if (!game.RunUntil(agree, patienceSeconds)) throw Failure(differences);
 }
 
 void Script::ExpectFlat(Arguments arguments) {

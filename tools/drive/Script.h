@@ -36,6 +36,7 @@ private:
     void ExpectError(Arguments text);
     void ExpectOpened(Arguments address);
     void ExpectServer(Arguments arguments);
+    void ExpectSynced();
     void ExpectFlat(Arguments arguments);
     void Screenshot(Arguments file);
     void PrintStats();

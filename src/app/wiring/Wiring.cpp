@@ -1,6 +1,7 @@
 #include "app/wiring/Wiring.h"
 
 #include "app/SettingsFile.h"
+#include "app/wiring/GameSessionPanels.h"
 #include "app/wiring/GameWindowPort.h"
 #include "core/content/ContentManager.h"
 #include "core/texts/LingroveManager.h"
@@ -26,6 +27,7 @@
 #include "platform/reporting/OneSignalManager.h"
 #include "platform/standins/StandIns.h"
 #include "platform/telemetry/StatsManager.h"
+#include "screens/GamePresenter.h"
 
 namespace vantel {
 namespace {
@@ -67,6 +69,8 @@ void WirePorts(const SettingsFile& settings) {
     Services::Provide<InAppStore>(std::make_shared<IAPManagerStore>());
     WireLogin();
     Services::Provide<WindowPort>(std::make_shared<GameWindowPort>());
+    Services::Provide<SessionPanels>(std::make_shared<GameSessionPanels>());
+    Services::Provide<Presenter>(std::make_shared<GamePresenter>());
     ProvideHuntScenePorts();
 }
 

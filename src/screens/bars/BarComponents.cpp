@@ -18,7 +18,8 @@
 namespace vantel {
 
 void RegisterBarComponents() {
-    ComponentTypes::Add<TopBarProfile, TopBarShort, ProfileProgressBar, NotificationElement, PlayerElement, PlayerLevel>();
+    ComponentTypes::Add<TopBarProfile, TopBarShort, ProfileProgressBar, NotificationElement, PlayerElement,
+                        PlayerLevel>();
 }
 
 }  // namespace vantel

@@ -6,7 +6,8 @@ namespace vantel {
 
 void NotificationElement::OnModelChanged() {
     const int count = model ? model->Amount() : 0;
-    if (newNotificationText) newNotificationText->SetText(wrapAmount && count >= wrapValue ? "!" : std::to_string(count));
+    if (newNotificationText)
+        newNotificationText->SetText(wrapAmount && count >= wrapValue ? "!" : std::to_string(count));
     graphicRoot->SetActive(count > 0);
 }
 

@@ -47,7 +47,8 @@ void ProfileProgressBar::SetFill(float value) {
 }
 
 Tween ProfileProgressBar::FillTo(float value, float seconds) {
-    return Tween::To(this, [this] { return fill->AnchorMax().x; }, [this](float now) { SetFill(now); }, value, seconds);
+    return Tween::To(
+        this, [this] { return fill->AnchorMax().x; }, [this](float now) { SetFill(now); }, value, seconds);
 }
 
 }  // namespace vantel

@@ -13,7 +13,8 @@ void ActiveBuff::Setup(const BuffModel& buff) {
 }
 
 void ActiveBuffsPanel::Setup() {
-    for (const auto& buff : Manager::m.buffManager->ActiveBuffs()) Instantiate(activeBuffTemplate, &Host())->Setup(*buff);
+    for (const auto& buff : Manager::m.buffManager->ActiveBuffs())
+        Instantiate(activeBuffTemplate, &Host())->Setup(*buff);
     DelayedAction(*this, {this, [this] { Host().Destroy(); }}, DESTROY_DELAY);
 }
 

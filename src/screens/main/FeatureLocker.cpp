@@ -44,7 +44,8 @@ void BasicFeatureLocker::OnFeatureUnlocked() {
 
 void BasicFeatureLocker::SetUnlockConditionText() {
     const auto [type, current, required] = Manager::m.featureLockManager->GetUnlockConditions(featureType);
-    unlockConditionText->SetText(GetUnlockConditionLingrove(type), current, required, static_cast<float>(required - current));
+    unlockConditionText->SetText(GetUnlockConditionLingrove(type), current, required,
+                                 static_cast<float>(required - current));
 }
 
 }  // namespace vantel

@@ -32,7 +32,7 @@ void FtueArrowContainer::QueueArrows() {
 }
 
 void FtueArrowContainer::ShowArrows() {
-    const auto& levels = meta::Content().settings->ftueArrowLocationsToLevel;
+    const auto& levels = meta::Content().settings.ftueArrowLocationsToLevel;
     for (const auto& [location, arrow] : arrows) {
         const std::string key = fmt::format("arrow.shown.{}", EnumName(location));
         const int* level = levels.Find(location);

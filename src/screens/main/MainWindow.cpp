@@ -18,11 +18,11 @@
 #include "screens/bars/NotificationElement.h"
 #include "screens/bars/PlayerRow.h"
 #include "screens/buffs/BuffSelector.h"
+#include "screens/main/EventsContainer.h"
+#include "screens/main/SpecialOfferContainer.h"
 #include "screens/main/boosters/FreeBoostersContainer.h"
 #include "screens/main/boosters/ReceivedDuelBoosters.h"
 #include "screens/main/boosters/ShellBoosterContainer.h"
-#include "screens/main/EventsContainer.h"
-#include "screens/main/SpecialOfferContainer.h"
 #include "ui/texts/AmountDisplayer.h"
 #include "ui/windows/WindowManager.h"
 
@@ -100,7 +100,8 @@ void MainWindow::BindBadges() {
 void MainWindow::SetChampionshipRank(int rank) {
     noRankImage->SetActive(rank <= 0);
     SetActive(currentRank, rank > 0);
-    if (rank > 0) currentRank->SetText(rank > lowestShownRank ? fmt::format("{}+", lowestShownRank) : std::to_string(rank));
+    if (rank > 0)
+        currentRank->SetText(rank > lowestShownRank ? fmt::format("{}+", lowestShownRank) : std::to_string(rank));
 }
 
 void MainWindow::CheckWeaponButton() {

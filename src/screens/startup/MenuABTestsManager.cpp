@@ -11,7 +11,7 @@ void MenuABTestsManager::SpawnMainWindow() {
 }
 
 void MenuABTestsManager::PushVariant() {
-    int index = m.contentManager->Content().settings->mainWindowABTest;
+    int index = m.contentManager->Content().settings.mainWindowABTest;
     if (index < 0 || index >= std::ssize(variants)) {
         Log::Error("There is no main screen variant {}; taking the first", index);
         index = 0;

@@ -39,7 +39,8 @@ void SplashScreen::Setup(StartPanelType panelType) {
 void SplashScreen::Setup(StartPanelType panelType, Callback<> onButtonPressed) {
     progressBar->SetActive(false);
     startPanel->Setup(panelType, std::move(onButtonPressed));
-    if (panelType == StartPanelType::ContentUpdate || Manager::m.windowManager->GetWindowCountInStack<SplashScreen>() > 1)
+    if (panelType == StartPanelType::ContentUpdate ||
+        Manager::m.windowManager->GetWindowCountInStack<SplashScreen>() > 1)
         StartRoutine(HideBackground());
 }
 
@@ -114,7 +115,8 @@ void SplashScreen::GoOn() {
 
 Routine SplashScreen::HideBackground() {
     if (!Manager::m.locationManager->LocationVisible()) co_return;
-    while (!Manager::m.locationManager->CurrentLocation() || !Manager::m.equipmentManager->Weapon()) co_await NextFrame{};
+    while (!Manager::m.locationManager->CurrentLocation() || !Manager::m.equipmentManager->Weapon())
+        co_await NextFrame{};
     backgroundElements->SetActive(false);
 }
 
