@@ -4,7 +4,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/canvas/controls/ControlComponents.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderComponents.h"
 
