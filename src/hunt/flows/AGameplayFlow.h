@@ -15,6 +15,13 @@ class Animal;
 class AnimalSpawner;
 class AssetBundleSceneObject;
 
+/// Found as "Gameplay/Overrides/" and the name of a flow's object, it replaces that flow's settings.
+struct GameplaySettingsOverride {
+    std::shared_ptr<GameplaySettings> settings;
+
+    VANTEL_RECORD(GameplaySettingsOverride, settings);
+};
+
 /// The order of events in a hunt. This base holds what follows the shot; the subclasses bring the animals.
 class AGameplayFlow : public Component, public GameplayEvents {
 public:
@@ -71,7 +78,7 @@ protected:
 
     /// Null before the reply, and for an index that it lacks.
     const PreysInfo* FindPreyInfo(int index) const;
-    Routine WaitForPreys();
+    static Routine WaitForPreys();
     void SpendBuffs();
     void OffsetAim() const;
     void StartAiming() const;

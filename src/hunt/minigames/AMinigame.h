@@ -7,7 +7,15 @@
 namespace vantel {
 
 class AGameHUD;
+class AGameplayFlow;
 class Animal;
+struct MinigameContentModel;
+
+/// How much of a bar that much damage fills. Without hit points any damage fills it, and none still adds nothing.
+constexpr float ShareOfHitPoints(float damage, float hitPoints) {
+    if (damage == 0) return 0;
+    return hitPoints == 0 ? 1 : damage / hitPoints;
+}
 
 /// The skill game between the zoom and the shot. It is enabled while it runs, and ends with a success flag and a combo.
 class AMinigame : public Component, public MinigameEvents {
@@ -30,8 +38,8 @@ public:
     void FireOnMinigameFinished(bool isSuccess);
 
 protected:
-    static float GetMaxHp(Ref<Animal> animal);
-    static float GetMaxComboHp(Ref<Animal> animal);
+    static const MinigameContentModel& Tuning();
+    static AGameplayFlow& Flow();
     /// The test aid of debug builds that fills the progress.
     static bool IsFillKeyPressed();
     /// Slows the game, and keeps the fixed steps at their real pace.

@@ -1,0 +1,31 @@
+#include "hunt/input/MinigameInput.h"
+
+namespace vantel {
+namespace {
+
+constexpr float smallestChange = 1e-5f;
+
+}  // namespace
+
+void MinigameInput::RegisterListener(Callback<bool> onPressedChanged, Callback<Vec2> onVectorChanged) {
+    if (onPressedChanged) pressedEvents.Add(std::move(onPressedChanged));
+    if (onVectorChanged) vectorEvents.Add(std::move(onVectorChanged));
+}
+
+void MinigameInput::ClearListeners() {
+    pressedEvents.Clear();
+    vectorEvents.Clear();
+}
+
+void MinigameInput::OnLateFrame() {
+    if (pressedEvents.Count() > 0 && IsInputPressed() != lastInputPressed) {
+        lastInputPressed = IsInputPressed();
+        pressedEvents(lastInputPressed);
+    }
+    if (vectorEvents.Count() > 0 && glm::distance(GetInputVector(), lastVector) >= smallestChange) {
+        lastVector = GetInputVector();
+        vectorEvents(lastVector);
+    }
+}
+
+}  // namespace vantel

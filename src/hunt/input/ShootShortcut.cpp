@@ -1,0 +1,15 @@
+#include "hunt/input/ShootShortcut.h"
+
+#include "engine/canvas/controls/Button.h"
+#include "engine/input/Input.h"
+
+namespace vantel {
+
+void ShootShortcut::OnFrame() {
+    const Ref<Button> button = GetComponent<Button>();
+    hint->SetActive(Input::MousePosition().x >= 0);
+    if (button->CanBeUsed() && (Input::WasPressed(Key::SecondaryButton) || Input::WasPressed(Key::Space)))
+        button->onClick();
+}
+
+}  // namespace vantel

@@ -1,0 +1,65 @@
+#include "hunt/minigames/DriftMinigame.h"
+
+#include "engine/scene/Scene.h"
+#include "hunt/animals/Animal.h"
+#include "hunt/flows/AGameplayFlow.h"
+#include "hunt/hud/ShakeHUD.h"
+#include "hunt/minigames/MinigameSettings.h"
+#include "hunt/minigames/OrganHitInfo.h"
+#include "hunt/weapons/ScopeShakers.h"
+#include "hunt/weapons/WeaponShakers.h"
+
+namespace vantel {
+namespace {
+
+constexpr float fillSnapDistance = 0.001f;
+
+}  // namespace
+
+void DriftMinigame::StartMinigame(Ref<AGameHUD> hud, Ref<Animal> prey) {
+    animal = prey;
+    gameHUD = hud.As<ShakeHUD>();
+    settings = Flow().SettingsAs<ShakeGameplaySettings>();
+    Scenes::Find<ScopeShakerPerlin>()->Setup(settings->scopeShakeParams, settings->scopeShakeAlternativesParams);
+    weaponShaker = Scenes::Find<WeaponShakerLW>();
+    weaponShaker->mode = WeaponShakerLW::Mode::ADD;
+    weaponShaker->Setup(settings->weaponShakeProgressMultiplier);
+    animal->aggression.aggresionTimeScale = settings->aggressionTimescale;
+    animal->aggression.ResetAggression();
+
+    SetEnabled(true);
+    wasInsideRing = false;
+    targetProgress = 0;
+    currentCameraMovementPosition = Vec2(0);
+    SetFillProgress(0);
+    gameHUD->SetCombo(0);
+    gameHUD->SetRingSize(settings->ringSizeMin);
+    gameHUD->SetVisualRingSize(0);
+}
+
+Vec2 DriftMinigame::EasedInput() const {
+    const Vec2 input = gameHUD->GetPlayerInputVector2();
+    return Normalized(input) * settings->inputEasing.Evaluate(glm::length(input));
+}
+
+void DriftMinigame::SetDrift(Vec2 drift) {
+    currentCameraMovementPosition = drift;
+    weaponShaker->UpdateConfig(drift);
+}
+
+void DriftMinigame::UpdateProgressLerp(float seconds) {
+    EaseFillTowards(targetProgress, seconds * settings->stageZoomInSpeed, fillSnapDistance);
+    SetTimeScale(settings->progressToTimeScale.Evaluate(FillProgress()));
+}
+
+std::optional<bool> DriftMinigame::Shoot() {
+    const auto shot = OrganHitInfo::FromRaycast(*animal, gameHUD->RecalculateDistanceFromHeart(),
+                                                gameHUD->gameplayRingGoal.CurrentRadius());
+    Log::Warning("Points: {}", shot.points);
+    if (!shot.hit && IsInTutorial()) return std::nullopt;
+    gameHUD->ShowNotification(shot.NotificationId());
+    resultingComboPercent = shot.points;
+    return shot.hit;
+}
+
+}  // namespace vantel

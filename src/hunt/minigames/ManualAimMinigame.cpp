@@ -1,0 +1,165 @@
+#include "hunt/minigames/ManualAimMinigame.h"
+
+#include "engine/render/Camera.h"
+#include "hunt/animals/Animal.h"
+#include "hunt/animals/AnimalColliderHelper.h"
+#include "hunt/cameras/CameraManager.h"
+#include "hunt/cameras/PlayerPositioner.h"
+#include "hunt/flows/MultiAnimalGameplayFlow.h"
+#include "hunt/hud/GameHUDCommon.h"
+#include "hunt/hud/ManualAimHUD.h"
+#include "hunt/minigames/MinigameSettings.h"
+#include "hunt/minigames/OrganHitInfo.h"
+#include "hunt/weapons/WeaponShakers.h"
+#include "locations/Location.h"
+#include "locations/LocationManager.h"
+#include "meta/Common.h"
+
+namespace vantel {
+namespace {
+
+/// Degrees up and down, and beyond the lobby's limits to the sides.
+constexpr float maxPitch = 30;
+constexpr float extraYaw = 20;
+
+CameraManager& Cameras() {
+    return *Manager::m.cameraManager;
+}
+
+float AngleFromCrosshair(const Ref<Animal>& animal) {
+    const SceneObject& camera = Cameras().locationCamera->Host();
+    return Angle(camera.Forward(), animal->lungs->Position() - camera.Position());
+}
+
+/// Fine near the middle, and ever quicker once the stick is pulled beyond its rim.
+float ProgressiveTurn(float deflection) {
+    return Lerp(deflection, 1, 0.37f) * std::pow(deflection, Clamp01(deflection - 1) * 0.9f + 1.2f) / 3.1f;
+}
+
+}  // namespace
+
+void ManualAimMinigame::StartMinigame(Ref<AGameHUD> hud, std::vector<Ref<Animal>> preys) {
+    animals = std::move(preys);
+    gameHUD = hud.As<ManualAimHUD>();
+    settings = Flow().SettingsAs<ManualMultiGameplaySettings>();
+    SetEnabled(true);
+    isInsideRing = isActivated = false;
+    zoomTime = lookAwayTime = 0;
+    gameHUD->shootButton->SetOnClick(this, &ManualAimMinigame::ShootClicked);
+    gameHUD->SetZoom(0);
+}
+
+Ref<Animal> ManualAimMinigame::GetClosestAnimal() const {
+    return animals.empty() ? nullptr : std::ranges::min(animals, {}, AngleFromCrosshair);
+}
+
+void ManualAimMinigame::OnFrame() {
+    std::erase_if(animals, [](const Ref<Animal>& animal) { return !animal; });
+    if (const Ref<Animal> closest = GetClosestAnimal()) {
+        const float angle = AngleFromCrosshair(closest);
+        UpdateSonar(closest, angle);
+        if (isActivated) UpdateZoom(angle);
+        const bool isInside = glm::length(gameHUD->RecalculateDistanceFromHead(closest)) < gameHUD->GoalRadius();
+        if (isInside != std::exchange(isInsideRing, isInside)) gameHUD->BlinkGoal();
+    }
+    if (!isActivated && gameHUD->IsInputPressed(settings->inputDeadzone)) Activate();
+    if (isActivated) UpdateAim();
+    UpdateSway();
+    UpdateIndicators();
+}
+
+void ManualAimMinigame::OnLateFrame() {
+    SceneObject& rig = Cameras().playerPositioner->Host();
+    rig.SetEuler({rig.Euler().x, rig.Euler().y, 0});
+}
+
+void ManualAimMinigame::UpdateSonar(Ref<Animal> closest, float angle) {
+    const auto* sonar = dynamic_cast<MultiAnimalGameplayFlow&>(Flow()).GetSonarData(closest);
+    if (!sonar) return;
+    if (angle > settings->sonarMaxAngle) {
+        gameHUD->common->HideAnimal();
+        if (sonar->max_points() != 0) gameHUD->common->ShowSonarCTA();
+        previousClosestAnimal = {};
+    } else if (closest != std::exchange(previousClosestAnimal, closest)) {
+        gameHUD->SetSonar(sonar->min_points(), sonar->max_points(), closest->AnimalModel().get());
+    }
+}
+
+void ManualAimMinigame::UpdateZoom(float angle) {
+    const float fullZoomTime = settings->zoomCurve.EndTime();
+    if (angle <= settings->zoomInMaxAngle) {
+        zoomTime = std::min(zoomTime + Time::Delta(), fullZoomTime);
+        lookAwayTime = 0;
+    } else if ((lookAwayTime += Time::Delta()) > settings->zoomOutTimeDelay) {
+        zoomTime = std::max(0.0f, zoomTime - Time::Delta());
+    }
+    SetZoom(Clamp01(settings->zoomCurve.Evaluate(zoomTime)));
+    gameHUD->SetZoom(InverseLerp(0, fullZoomTime, zoomTime));
+}
+
+void ManualAimMinigame::Activate() {
+    PlayerPositioner& rig = *Cameras().playerPositioner;
+    isActivated = true;
+    previousRotation = rig.PreviousRotation();
+    rig.SetEnabled(false);
+    onMinigameActivation();
+}
+
+void ManualAimMinigame::UpdateAim() {
+    const Vec2 input = gameHUD->GetPlayerInputVector2();
+    const float deflection = glm::length(input);
+    if (deflection >= settings->inputDeadzone) {
+        const float pace = Tuning().improvedMultiAnimalGameplay ? ProgressiveTurn(deflection)
+                                                                : InverseLerp(settings->inputDeadzone, 1, deflection);
+        const float sensitivity =
+            Lerp(settings->maxInputSensitivity, settings->minInputSensitivity, settings->zoomCurve.Evaluate(zoomTime));
+        const Vec2 turn = Normalized(input) * pace * sensitivity;
+        const Vec3 angles = ToEuler(previousRotation * FromEuler(-turn.y, turn.x, 0));
+        const LookAroundSettings& lean = Manager::m.locationManager->CurrentLocation()->lobbyLeanSettings;
+        previousRotation = FromEuler(Clamp(DeltaAngle(0, angles.x), -maxPitch, maxPitch),
+                                     Clamp(DeltaAngle(0, angles.y), -extraYaw - lean.maxLeanLeft, lean.maxLeanRight + extraYaw), 0);
+    }
+    Cameras().playerPositioner->Host().SetLocalRotation(previousRotation);
+}
+
+void ManualAimMinigame::UpdateSway() const {
+    WeaponShaker& shaker = *Cameras().weaponShaker;
+    const float strength = Lerp(settings->maxShakeStrength, settings->minShakeStrength, zoomTime);
+    const float timeScale = Lerp(settings->maxShakeTimeScale, settings->minShakeTimeScale, zoomTime);
+    shaker.strength = Lerp(shaker.strength, strength, Time::Delta());
+    shaker.timeScale = Lerp(shaker.timeScale, timeScale, Time::Delta());
+}
+
+void ManualAimMinigame::UpdateIndicators() const {
+    const Camera& camera = *Cameras().locationCamera;
+    const Vec3 view = Normalized(ProjectOnPlane(camera.Host().Forward(), axis::up));
+    int left = 0;
+    int right = 0;
+    for (const Ref<Animal>& animal : animals) {
+        const auto [angle, point] = animal->ColliderHelper()->CalculateSmallestBBoxAngle(view);
+        const float x = camera.WorldToViewportPoint(point).x;
+        if (x >= 0 && x <= 1 && std::abs(angle) <= 90) continue;
+        // The view cannot turn through the back, so the shorter way round may be the wrong one.
+        const float fromForward = SignedAngle(axis::forward, Normalized(ProjectOnPlane(point - view, axis::up)), axis::up);
+        const bool isWayBlocked = std::abs(fromForward - angle) > 180;
+        ++((angle > 0) != isWayBlocked ? right : left);
+    }
+    gameHUD->animalPositionIndicators->RefreshIndicators(left, right);
+}
+
+void ManualAimMinigame::ShootClicked() {
+    // Clicks come before this frame's steps, so the camera still stands as the player saw it, sway included.
+    const Ref<Animal> target = OrganHitInfo::SimpleTest();
+    const OrganHitInfo shot =
+        target ? OrganHitInfo::FromRaycast(*target, gameHUD->RecalculateDistanceFromHeart(target), gameHUD->GoalRadius())
+               : OrganHitInfo();
+    if (!shot.hit && IsInTutorial()) return;
+
+    gameHUD->ShowNotification(shot.NotificationId());
+    comboPercent = shot.points;
+    Cameras().playerPositioner->ResetAfterFollow();
+    Flow().SetHuntedAnimal(shot.hit ? target : nullptr);
+    FireOnMinigameFinished(shot.hit);
+}
+
+}  // namespace vantel
