@@ -2,7 +2,7 @@
 
 #include "core/assets/AssetBundleObject.h"
 #include "core/util/ExtensionMethods.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "hunt/animals/Animal.h"

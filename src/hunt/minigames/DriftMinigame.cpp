@@ -33,7 +33,7 @@ void DriftMinigame::StartMinigame(Ref<AGameHUD> hud, Ref<Animal> prey) {
     currentCameraMovementPosition = Vec2(0);
     SetFillProgress(0);
     gameHUD->SetCombo(0);
-    gameHUD->SetRingSize(settings->ringSizeMin);
+    gameHUD->RefreshHeart();
     gameHUD->SetVisualRingSize(0);
 }
 

@@ -8,7 +8,7 @@
 #include "hunt/hud/ShakeHUD.h"
 #include "hunt/minigames/MinigameSettings.h"
 #include "hunt/weapons/WeaponShakers.h"
-#include "ui/widgets/AnimationEventDispather.h"
+#include "ui/widgets/Relays.h"
 
 namespace vantel {
 namespace {

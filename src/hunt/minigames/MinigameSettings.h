@@ -28,9 +28,6 @@ struct ShakeGameplaySettings : HeartRingSettings {
     GameplayRingConfig goalBlinkerRingSetup;
     GameplayRingConfig goalRingFillBgSetup;
     GameplayRingConfig failRingSetup;
-    /// With the crosshair outside the goal ring, and inside.
-    float ringSizeMin = 0.01f;
-    float ringSizeMax = 0.5f;
     PerlinScopeShakeParams scopeShakeAlternativesParams;
     /// From the ring's distance to the share of `comboFovAddition` that is added to the zoom.
     Curve ringToFovAdditionCurve;
@@ -61,7 +58,7 @@ struct ShakeGameplaySettings : HeartRingSettings {
     float animalDistanceFromCenterToShowInsideArrow = 2;
 
     VANTEL_FIELDS(ShakeGameplaySettings, HeartRingSettings, aggressionTimescale, stageZoomInSpeed, goalBlinkerRingSetup,
-                  goalRingFillBgSetup, failRingSetup, ringSizeMin, ringSizeMax, scopeShakeAlternativesParams,
+                  goalRingFillBgSetup, failRingSetup, scopeShakeAlternativesParams,
                   ringToFovAdditionCurve, fishPower, playerPower, bothPowersMultiplierMin, bothPowersMultiplierMax,
                   inputEasing, comboFovAddition, comboEffectsFadeDuration, weaponShakeProgressMultiplier,
                   vignettingAtDistance, crosshairColoringEasing, progressToTimeScale, secondsToFail, vignettingEasing,

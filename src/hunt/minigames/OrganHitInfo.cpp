@@ -1,6 +1,6 @@
 #include "hunt/minigames/OrganHitInfo.h"
 
-#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "hunt/animals/Animal.h"
 #include "hunt/animals/AnimalColliderHelper.h"

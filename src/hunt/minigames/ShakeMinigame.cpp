@@ -56,7 +56,7 @@ void ShakeMinigame::UpdateComboEffects() {
         lastRingSizeAtChange = gameHUD->VisualRingSize();
     }
     const float fade = static_cast<float>(Time::Unscaled() - lastRingStateChangeTime) / settings->comboEffectsFadeDuration;
-    gameHUD->SetRingSize(isInside ? settings->ringSizeMax : settings->ringSizeMin);
+    gameHUD->RefreshHeart();
     gameHUD->SetVisualRingSize(Lerp(lastRingSizeAtChange, isInside ? 1 : 0, fade));
     const float addition = settings->ringToFovAdditionCurve.Evaluate(gameHUD->GetNormalizedRingDistanceToCenter());
     ringFovAddition = Lerp(ringFovAddition, addition * settings->comboFovAddition, step);

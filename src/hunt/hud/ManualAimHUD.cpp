@@ -1,0 +1,65 @@
+#include "hunt/hud/ManualAimHUD.h"
+
+#include "core/util/ExtensionMethods.h"
+#include "hunt/animals/Animal.h"
+#include "hunt/flows/AGameplayFlow.h"
+#include "hunt/flows/HuntingManager.h"
+#include "hunt/minigames/MinigameSettings.h"
+
+namespace vantel {
+
+void ManualAimHUD::Setup() {
+    AGameHUD::Setup();
+    settings = Manager::m.huntingManager->Gameplay()->SettingsAs<ManualMultiGameplaySettings>();
+    gameplayRingGoal.Setup(settings->goalRingSetup);
+    gameplayRingGoalFill.Setup(settings->goalRingFillSetup);
+    gameplayRingBlinkerFollow.Setup(settings->goalBlinkerRingSetup);
+    gameplayRingBlinkerFollow.SetValue(1);
+}
+
+void ManualAimHUD::ShowStartHuntUI(const AnimalModel* animal) {
+    AGameHUD::ShowStartHuntUI(animal);
+    SetActive(input, true);
+    shootButton->SetInteractable(false);
+    hints->ShowIntro("ftue_manualaim_aim_label");
+}
+
+void ManualAimHUD::OnMinigameActivation() {
+    AGameHUD::OnMinigameActivation();
+    shootButton->SetInteractable(true);
+    hints->ShowStarted("ftue_manualaim_shoot_label");
+    hints->ShowShootTooltip("ftue_manualaim_shoot_tooltip");
+}
+
+void ManualAimHUD::OnMinigameFinished(bool isSuccess) {
+    AGameHUD::OnMinigameFinished(isSuccess);
+    shootButton->SetInteractable(false);
+    SetActive(input, false);
+    hints->Hide();
+}
+
+bool ManualAimHUD::IsInputPressed(float deadzone) const {
+    return deadzone == 0 ? input->IsInputPressed() : glm::length(input->GetInputVector()) >= deadzone;
+}
+
+Vec2 ManualAimHUD::RecalculateDistanceFromHeart(Ref<Animal> animal) const {
+    return animal ? PlaceRingsOn(*animal->lungs) : Vec2(0);
+}
+
+Vec2 ManualAimHUD::RecalculateDistanceFromHead(Ref<Animal> animal) const {
+    return animal ? PlaceRingsOn(*animal->head) : Vec2(0);
+}
+
+Vec2 ManualAimHUD::PlaceRingsOn(const SceneObject& organ) const {
+    const Vec2 offset = OffsetFromCrosshair(organ);
+    goal->SetAnchoredPosition(offset);
+    return offset;
+}
+
+void ManualAimHUD::SetZoom(float zoom) {
+    const float distance = settings->HeartDistance(zoom) * HeartIncreaseStat();
+    for (GameplayRing* ring : {&gameplayRingGoal, &gameplayRingGoalFill, &gameplayRingBlinkerFollow}) ring->FixDistance(distance);
+    zoomGauge->SetProgress(zoom);
+}
+
+}  // namespace vantel

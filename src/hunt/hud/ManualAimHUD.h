@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/canvas/controls/Button.h"
+#include "hunt/hud/AGameHUD.h"
+#include "hunt/hud/GameplayRing.h"
+#include "hunt/hud/HudParts.h"
+#include "hunt/input/MinigameInput.h"
+
+namespace vantel {
+
+class Animal;
+struct ManualMultiGameplaySettings;
+
+/// The display of the manual-aim minigame. Its rings stand on whichever animal it was last asked about.
+class ManualAimHUD final : public AGameHUD {
+public:
+    void Setup() override;
+    void ShowStartHuntUI(const AnimalModel* animal) override;
+    void OnMinigameFinished(bool isSuccess) override;
+
+    Vec2 GetPlayerInputVector2() const { return input->GetInputVector(); }
+    /// With a dead zone, whether the stick is beyond it.
+    bool IsInputPressed(float deadzone) const;
+
+    // From the crosshair, in canvas units. Both move the rings there.
+    Vec2 RecalculateDistanceFromHeart(Ref<Animal> animal) const;
+    Vec2 RecalculateDistanceFromHead(Ref<Animal> animal) const;
+
+    /// From 0 to 1; it sets the rings' radius.
+    void SetZoom(float zoom);
+    float GoalRadius() const { return gameplayRingGoal.CurrentRadius(); }
+    void BlinkGoal() { Blink(gameplayRingBlinkerFollow); }
+    void ShowNotification(std::string textId) const { notification->Show(std::move(textId)); }
+
+    Ref<Button> shootButton;
+    Ref<AnimalPositionIndicators> animalPositionIndicators;
+
+private:
+    void OnMinigameActivation() override;
+    Vec2 PlaceRingsOn(const SceneObject& organ) const;
+
+    Ref<MinigameInput> input;
+    /// Anchored to the middle of the screen; it carries the rings.
+    Ref<RectTransform> goal;
+    GameplayRing gameplayRingBlinkerFollow;
+    GameplayRing gameplayRingGoal;
+    GameplayRing gameplayRingGoalFill;
+    Ref<ZoomGauge> zoomGauge;
+    Ref<HuntNotification> notification;
+    Ref<TutorialHints> hints;
+
+    std::shared_ptr<ManualMultiGameplaySettings> settings;
+
+    VANTEL_FIELDS(ManualAimHUD, AGameHUD, shootButton, animalPositionIndicators, input, goal, gameplayRingBlinkerFollow,
+                  gameplayRingGoal, gameplayRingGoalFill, zoomGauge, notification, hints);
+};
+
+}  // namespace vantel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "hunt/hud/PointerHUD.h"
+
+namespace vantel {
+
+/// The display of the balance minigame.
+class NewGameHUD final : public PointerHUD {
+public:
+    void ShowStartHuntUI(const AnimalModel* animal) override;
+    void OnMinigameFinished(bool isSuccess) override;
+
+    void SetComboPercentage(float combo) const { comboGauge->SetCombo(combo); }
+
+private:
+    /// The tutorial's tooltip at one end of the bar.
+    struct Warning {
+        Ref<ATooltip> tooltip;
+        bool isInDanger = false;
+        RoutineHandle hiding;
+
+        VANTEL_RECORD(Warning, tooltip);
+    };
+
+    void OnMinigameActivation() override;
+    void OnProgressUpdate(float fill, bool isInComboZone) override;
+    void OnNextAnimal() override;
+    void SetPointerPosition(float position) override;
+    void Warn(Warning& warning, bool isInDanger);
+
+    /// How much of the lock closes in a real second.
+    float lockSpeed = 8;
+    float pointerScale = 1.05f;
+    Ref<SceneObject> pointerScaler;
+    /// They have the float "LockFactor".
+    std::vector<Ref<Animator>> comboZoneAnimators;
+    Images failFillImages;
+    Ref<ZoomGauge> zoomGauge;
+    Ref<ComboGauge> comboGauge;
+    Ref<TutorialHints> hints;
+    Warning ftueTooltipFailLeft;
+    Warning ftueTooltipFailRight;
+
+    float lockFactor = 0;
+
+    VANTEL_FIELDS(NewGameHUD, PointerHUD, lockSpeed, pointerScale, pointerScaler, comboZoneAnimators, failFillImages,
+                  zoomGauge, comboGauge, hints, ftueTooltipFailLeft, ftueTooltipFailRight);
+};
+
+}  // namespace vantel

@@ -1,0 +1,224 @@
+#include "hunt/hud/ShakeHUD.h"
+
+#include "core/util/ExtensionMethods.h"
+#include "engine/Engine.h"
+#include "engine/animation/Easing.h"
+#include "engine/render/Material.h"
+#include "engine/system/Preferences.h"
+#include "hunt/animals/Animal.h"
+#include "hunt/flows/AGameplayFlow.h"
+#include "hunt/flows/HuntingManager.h"
+#include "hunt/minigames/FollowMinigame.h"
+#include "hunt/minigames/MinigameSettings.h"
+
+namespace vantel {
+namespace {
+
+/// The share of the way to the heart that the rings cover at each look.
+constexpr float heartSmoothing = 0.3f;
+constexpr float arrowFadeRate = 3;
+constexpr float outsideLabelDimming = 0.9f;
+constexpr Color farColor{1, 0, 0, 1};
+constexpr Color nearColor{0, 1, 0, 1};
+
+void PointArrow(CanvasGroup& arrow, float excessDistance, float degrees) {
+    arrow.SetAlpha(excessDistance * arrowFadeRate);
+    arrow.Host().SetLocalEuler({0, 0, degrees});
+}
+
+void FadeOutTowardsOne(GameplayRing& ring) {
+    GameplayRingConfig look = ring.GetSnapshotConfig();
+    const Color color = look.segmentColors.Evaluate(0);
+    look.segmentColors = Gradient({{0, color}, {1, color.WithAlpha(0)}});
+    ring.Setup(std::move(look));
+}
+
+}  // namespace
+
+void ShakeHUD::Setup() {
+    AGameHUD::Setup();
+    const HuntingManager& hunting = *Manager::m.huntingManager;
+    settings = hunting.Gameplay()->SettingsAs<ShakeGameplaySettings>();
+    isFollow = static_cast<bool>(hunting.Minigame().As<FollowMinigame>());
+    for (const Ref<SceneObject>& object : isFollow ? shakeOnly : followOnly) object->SetActive(false);
+    changeInputButton->SetActive(Engine::IsDebugBuild());
+
+    gameplayRingGoal.Setup(settings->goalRingSetup);
+    gameplayRingBlinkerFollow.Setup(settings->goalBlinkerRingSetup);
+    gameplayRingFail.Setup(settings->failRingSetup);
+    gameplayRingGoalFill.Setup(settings->goalRingFillSetup);
+    gameplayRingGoalFillBg.Setup(settings->goalRingFillBgSetup);
+    gameplayRingGoalFill.FixSize(0);
+    ringHeartImage->SetMaterial(ringHeartImage->GetMaterial()->Clone());
+    gameplayHeartImageMaxSize = gameplayHeartImage->Rectangle().Size();
+    goodComboLabelColor = currentZoomLabel->GetColor();
+    comboGauge->DisableEffects();
+    SetVisualRingSize(1);
+    SetZoom(0);
+}
+
+void ShakeHUD::ShowStartHuntUI(const AnimalModel* animal) {
+    AGameHUD::ShowStartHuntUI(animal);
+    goalAnimal = Manager::m.huntingManager->Gameplay()->HuntedAnimal();
+    lastAnimalHeartScreenPos.reset();
+    pixelDiffFromCenter = RecalculateDistanceFromHeart();
+    shootingStartTime.reset();
+    shootButton->SetInteractable(false);
+    zoomComboAnimator->SetTrigger("Hide");
+    SetInputShown(true);
+    hints->ShowIntro("ftue_shake_aim_label");
+}
+
+void ShakeHUD::OnMinigameActivation() {
+    AGameHUD::OnMinigameActivation();
+    minigameActivated = true;
+    comboGauge->OnMinigameActivation();
+    SetActive(currentZoomLabel, true);
+    hints->ShowStarted(isFollow ? "ftue_follow_shoot_label" : "ftue_shake_aiming_label");
+    if (isFollow) hints->ShowShootTooltip("ftue_follow_shoot_tooltip");
+}
+
+void ShakeHUD::OnNextAnimal() {
+    AGameHUD::OnNextAnimal();
+    SetInputShown(false);
+    hints->Hide();
+}
+
+void ShakeHUD::OnMinigameFinished(bool isSuccess) {
+    AGameHUD::OnMinigameFinished(isSuccess);
+    goalAnimal = {};
+    zoomComboAnimator->SetTrigger("Hide");
+    shootButton->SetInteractable(false);
+    SetInputShown(false);
+    hints->Hide();
+}
+
+void ShakeHUD::SetInputShown(bool shown) const {
+    SetActive(inputs.at(currentInputIndex), shown);
+}
+
+void ShakeHUD::OnClickChangeInput() {
+    SetInputShown(false);
+    currentInputIndex = (currentInputIndex + 1) % inputs.size();
+    SetInputShown(true);
+}
+
+Vec2 ShakeHUD::RecalculateDistanceFromHeart() {
+    if (!goalAnimal) return Vec2(0);
+    const Vec2 seen = OffsetFromCrosshair(*goalAnimal->lungs);
+    const Vec2 smoothed = Lerp(lastAnimalHeartScreenPos.value_or(seen), seen, heartSmoothing);
+    lastAnimalHeartScreenPos = smoothed;
+    goal->SetAnchoredPosition(smoothed);
+    return smoothed;
+}
+
+Vec2 ShakeHUD::RecalculateDistanceFromHead() const {
+    return goalAnimal ? OffsetFromCrosshair(*goalAnimal->head) : Vec2(0);
+}
+
+float ShakeHUD::GetNormalizedRingDistanceToCenter() const {
+    return GetRingDistanceToCenter() - gameplayRingGoal.CurrentRadius() / canvasPixelToRingDistanceFactor;
+}
+
+void ShakeHUD::OnProgressUpdate(float fill, bool /*isInComboZone*/) {
+    progress = fill;
+    gameplayRingGoalFill.FixSize(fill);
+    zoomGauge->SetProgress(fill);
+}
+
+void ShakeHUD::SetZoom(float value) {
+    zoom = value;
+    insideDecor->SetAlpha((zoom - 0.4f) * 10);
+    insideDecor->Rectangle().SetSize(Vec2(2 * gameplayRingGoal.Width() * settings->HeartDistance(zoom)));
+}
+
+void ShakeHUD::RefreshHeart() const {
+    const float size = settings->zoomToHeartSize.Evaluate(zoom);
+    gameplayHeartImage->Rectangle().SetSize(gameplayHeartImageMaxSize * size);
+    ringHeartImage->GetMaterial()->SetFloat("_DistanceMax", Lerp(settings->shootHeartSizeMin, settings->shootHeartSizeMax, size));
+}
+
+void ShakeHUD::SetVisualRingSize(float value) {
+    visualRingSize = Clamp01(value);
+    SetGoalRings(value);
+}
+
+void ShakeHUD::SetGoalRings(float value) {
+    for (GameplayRing* ring : {&gameplayRingGoal, &gameplayRingGoalFill, &gameplayRingGoalFillBg}) ring->SetValue(value);
+}
+
+void ShakeHUD::ShowAimingStarted(bool followCrosshair) const {
+    zoomComboAnimator->SetTrigger("Zoom");
+    SetActive(followCrosshair ? crosshairPlayerImageFollow : crosshairPlayerImageShake, true);
+}
+
+void ShakeHUD::StartShooting(bool omitRingResizeAnimation) {
+    shootButton->SetInteractable(true);
+    FadeOutTowardsOne(gameplayRingGoalFill);
+    FadeOutTowardsOne(gameplayRingGoalFillBg);
+    GameplayRingConfig heart = gameplayRingGoal.GetSnapshotConfig();
+    heart.segmentWidthMinMax.y = settings->HeartWidth(zoom);
+    heart.segmentSizeMinMax.y = 1;
+    goalDistanceAtShooting = heart.segmentDistanceMinMax.x;
+    gameplayRingGoal.Setup(std::move(heart));
+    shootingStartTime = Time::Unscaled();
+    skipsRingResize = omitRingResizeAnimation;
+    UpdateShooting();
+    if (isFollow) return;
+    hints->ShowStarted("ftue_shake_shoot_label");
+    hints->ShowShootTooltip("ftue_shake_shoot_tooltip");
+}
+
+float ShakeHUD::ShootTimeRemaining() const {
+    return settings->timeToShoot - static_cast<float>(Time::Unscaled() - shootingStartTime.value_or(Time::Unscaled()));
+}
+
+void ShakeHUD::OnImmediateGui() {
+    if (!goalAnimal) return;
+    pixelDiffFromCenter = RecalculateDistanceFromHeart();
+    gameplayRingFail.FixDistance(glm::length(pixelDiffFromCenter) / gameplayRingFail.Width());
+    gameplayRingBlinkerFollow.FixDistance(settings->HeartDistance(zoom) * HeartIncreaseStat());
+    if (!minigameActivated) return;
+
+    UpdateCrosshair();
+    if (shootingStartTime) {
+        UpdateShooting();
+    } else {
+        ShowZoomLabel(progress, goodComboLabelColor * (crossHairInsideRing ? 1 : outsideLabelDimming));
+    }
+    UpdateArrows();
+}
+
+void ShakeHUD::UpdateCrosshair() {
+    const float radius = gameplayRingGoal.CurrentRadius();
+    crossHairInsideRing = shootingStartTime || glm::length(pixelDiffFromCenter) < radius;
+    const float closeness = crossHairInsideRing ? 1 : Closeness(pixelDiffFromCenter, radius);
+    crosshairPlayerImageShake->SetColor(Lerp(farColor, nearColor, settings->crosshairColoringEasing.Evaluate(closeness)));
+    SetCombo(closeness);
+}
+
+void ShakeHUD::UpdateShooting() {
+    const auto elapsed = static_cast<float>(Time::Unscaled() - shootingStartTime.value());
+    const float share = skipsRingResize ? 1 : Clamp01(elapsed / settings->bumpUpHeartDuration);
+    const float eased = Easing::Ease(EaseType::OutSine, share);
+    gameplayRingGoal.config.segmentDistanceMinMax = Vec2(goalDistanceAtShooting, settings->HeartDistance(zoom)) * HeartIncreaseStat();
+    SetGoalRings(eased);
+    outsideDecor->SetAlpha(1 - eased);
+    ShowZoomLabel(Lerp(progress, 0, share), goodComboLabelColor.WithAlpha(1 - share));
+}
+
+void ShakeHUD::ShowZoomLabel(float share, Color color) const {
+    currentZoomLabel->SetText(ToText(share, "0%"));
+    currentZoomLabel->SetColor(color);
+}
+
+void ShakeHUD::UpdateArrows() const {
+    const float distance = GetRingDistanceToCenter();
+    const float degrees = std::atan2(pixelDiffFromCenter.y, pixelDiffFromCenter.x) * radToDeg;
+    const bool isNewcomer = Preferences::GetInt("shake.matches.done") <= 1;
+    PointArrow(*animalInsideDirectionCGroup, isNewcomer ? distance - settings->animalDistanceFromCenterToShowInsideArrow : 0,
+               degrees + 180);
+    PointArrow(*animalDirectionCGroup, distance - settings->animalDistanceFromCenterToShowArrow, degrees);
+}
+
+}  // namespace vantel

@@ -1,0 +1,19 @@
+#include "hunt/results/MinigameFailedWindow.h"
+
+#include "hunt/flows/HuntingManager.h"
+
+namespace vantel {
+
+void MinigameFailedWindow::Setup(float failScreenDuration) {
+    if (failScreenDuration <= 0) return AnimCloseWindow();
+    animator->SetSpeed(1 / failScreenDuration);
+    animator->Host().SetActive(true);
+    timer->SetTimeInSeconds(TruncateToInt(failScreenDuration));
+}
+
+void MinigameFailedWindow::AnimCloseWindow() {
+    Manager::m.huntingManager->IsIntroGameplay() ? ReturnToMenu() : CloseHuntWindow<MinigameFailedWindow>();
+    EndHunt(true);
+}
+
+}  // namespace vantel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "hunt/results/ResultWindow.h"
+#include "ui/texts/Timer.h"
+
+namespace vantel {
+
+/// Says that the prey got away, and closes by itself.
+class MinigameFailedWindow final : public ResultWindow {
+public:
+    static constexpr std::string_view templatePath = "Gui/Windows/MinigameFailedWindow";
+
+    /// In seconds.
+    void Setup(float failScreenDuration);
+
+private:
+    void AnimCloseWindow();
+
+    /// Its animation is one second long, and ends in `AnimCloseWindow`.
+    Ref<Animator> animator;
+    Ref<Timer> timer;
+
+    VANTEL_FIELDS(MinigameFailedWindow, ResultWindow, animator, timer);
+    VANTEL_METHODS(MinigameFailedWindow, AnimCloseWindow);
+};
+
+}  // namespace vantel
