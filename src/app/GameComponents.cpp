@@ -1,7 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "core/CoreComponents.h"
-#include "hunt/HuntSceneComponents.h"
+#include "hunt/HuntComponents.h"
 #include "locations/LocationComponents.h"
 #include "meta/MetaComponents.h"
 #include "net/NetComponents.h"
@@ -17,7 +17,7 @@ void RegisterGameComponents() {
     RegisterUiComponents();
     RegisterMetaComponents();
     RegisterLocationComponents();
-    RegisterHuntSceneComponents();
+    RegisterHuntComponents();
     RegisterPlatformComponents();
     RegisterScreenComponents();
 }

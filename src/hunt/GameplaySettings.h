@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct GameplaySettings {
     GameplaySettings(const GameplaySettings&) = default;
     GameplaySettings& operator=(const GameplaySettings&) = default;
     virtual ~GameplaySettings() = default;
+
+    /// The root element of the file names the class: this one, or a minigame's.
+    static std::shared_ptr<GameplaySettings> LoadAsset(const std::string& name);
 
     float motionBlurDelay = 0.75f;
     float failScreenDuration = 2.5f;

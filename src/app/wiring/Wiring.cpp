@@ -7,6 +7,7 @@
 #include "core/texts/LingroveManager.h"
 #include "engine/base/Services.h"
 #include "hunt/HuntSceneComponents.h"
+#include "hunt/flows/HuntingManager.h"
 #include "locations/LocationManager.h"
 #include "meta/championships/ChampionshipManager.h"
 #include "meta/championships/RankingManager.h"
@@ -35,6 +36,7 @@ namespace {
 /// The order matters: later managers build on what earlier ones took from the reply.
 void WireLogin() {
     LoginHandlers& login = Services::Get<LoginHandlers>();
+    login.Add<HuntingManager>();
     login.Add<PlayerManager>();
     login.Add<ContentManager>();
     login.Add<ChampionshipManager>();

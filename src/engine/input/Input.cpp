@@ -22,6 +22,10 @@ bool Input::WasPressed(Key key) {
     return std::ranges::count(Typed(), std::variant<Key, std::string>(key)) > 0;
 }
 
+bool Input::IsHeld(Key key) {
+    return std::ranges::count(Instance().held, key) > 0;
+}
+
 void Input::BeginFrame() {
     std::erase_if(touches, [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });
     for (Touch& touch : touches) {
@@ -64,7 +68,11 @@ bool Input::Take(const RawKey& key) {
         const auto phase = key.down ? RawPointer::Phase::Down : RawPointer::Phase::Up;
         return std::ranges::all_of(standInFingers, [&](int id) { return Take(RawPointer{phase, id, offScreen}); });
     }
-    if (key.down) typed.emplace_back(key.key);
+    std::erase(held, key.key);
+    if (key.down) {
+        typed.emplace_back(key.key);
+        held.push_back(key.key);
+    }
     return true;
 }
 

@@ -37,6 +37,7 @@ public:
     /// The keys pressed and the text typed since the last frame, in their order.
     static std::span<const std::variant<Key, std::string>> Typed() { return Instance().typed; }
     static bool WasPressed(Key key);
+    static bool IsHeld(Key key);
 
     /// How the device is held, in its own right-handed frame. Without a gyroscope it never changes.
     static Quat GyroAttitude() { return Instance().attitude; }
@@ -55,6 +56,7 @@ private:
     std::vector<RawEvent> waiting;
     std::vector<Touch> touches;
     std::vector<std::variant<Key, std::string>> typed;
+    std::vector<Key> held;
     Vec2 mousePosition{-1};
     Vec2 wheel{0};
     Vec3 turnRate{0};

@@ -5,6 +5,11 @@
 
 namespace vantel {
 
+/// Shortens a vector that is longer than that.
+inline Vec2 ClampLength(Vec2 vector, float maxLength) {
+    return glm::length(vector) > maxLength ? Normalized(vector) * maxLength : vector;
+}
+
 /// Base of the touch controls with which the player steers the aim.
 class MinigameInput : public Component, public PressHandler {
 public:

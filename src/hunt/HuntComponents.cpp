@@ -1,0 +1,16 @@
+#include "hunt/HuntComponents.h"
+
+#include "hunt/HuntSceneComponents.h"
+
+namespace vantel {
+
+void RegisterHuntComponents() {
+    RegisterHuntSceneComponents();
+    RegisterFlowComponents();
+    RegisterMinigameComponents();
+    RegisterTouchInputComponents();
+    RegisterHudComponents();
+    RegisterResultComponents();
+}
+
+}  // namespace vantel
