@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/PointerRouter.h"
 #include "engine/system/RawInput.h"
 #include "engine/system/Screen.h"
+#include "tools/drive/Hunter.h"
 #include "tools/drive/Inspector.h"
 
 namespace vantel::drive {
@@ -112,7 +113,16 @@ void Player::GoHome() {
     }
 }
 
+void Player::Hunt(bool toWin) {
+    if (isDown) Release();
+    WaitFor("AGameHUD");
+    Hunter(game, toWin ? Hunter::Aim::Win : Hunter::Aim::Miss).Play();
+    if (!Inspector::IsOnTop(toWin ? "SummaryWindow" : "MinigameFailedWindow"))
+        throw Failure("the hunt ended in " + Inspector::TopWindowName());
+}
+
 void Player::StepHomewards() {
+    if (Hunter::IsHunting()) return Hunter(game, Hunter::Aim::Win).Play();
     const auto tapped = [this](std::string_view name) { return TryTap(name); };
     if (std::ranges::none_of(waysOut, tapped)) game.Frames();
     game.Seconds(0.25);

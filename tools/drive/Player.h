@@ -29,6 +29,8 @@ public:
     void WaitFor(std::string_view windowClass, double maxSeconds = 60);
     /// Goes on, and back, until the main window is on top and nothing more pops up.
     void GoHome();
+    /// Plays the running hunt, or the one about to start, until its result. Throws if that is not the wanted one.
+    void Hunt(bool toWin);
     /// Random taps and drags.
     void Monkey(int gestures);
 

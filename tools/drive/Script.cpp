@@ -107,6 +107,7 @@ void Script::Execute(std::string_view line) {
         {"type", [&] { RawInput::Send(RawText{std::string(arguments)}); }},
         {"key", [&] { PressKey(arguments); }},
         {"home", [&] { player.GoHome(); }},
+        {"hunt", [&] { Hunt(arguments); }},
         {"monkey", [&] { player.Monkey(ParseInt(arguments)); }},
 
         {"server", [&] { fmt::print("{}", game.TellServer(arguments)); }},
@@ -141,6 +142,11 @@ void Script::Execute(std::string_view line) {
 void Script::Wait(Arguments arguments) {
     const auto [window, seconds] = SplitFirstWord(arguments);
     player.WaitFor(window, seconds.empty() ? 60 : ParseDouble(seconds));
+}
+
+void Script::Hunt(Arguments outcome) {
+    if (outcome != "win" && outcome != "miss") throw Failure("it is \"hunt win\" or \"hunt miss\"");
+    player.Hunt(outcome == "win");
 }
 
 void Script::Drag(Arguments arguments) {

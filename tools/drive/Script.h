@@ -28,6 +28,7 @@ private:
     void RunBlock(std::span<const Line> lines, std::string_view name);
 
     void Wait(Arguments arguments);
+    void Hunt(Arguments outcome);
     void Drag(Arguments arguments);
     void Wheel(Arguments arguments);
     void PressKey(Arguments name);

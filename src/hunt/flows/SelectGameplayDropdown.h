@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Vantel.h"
 #include "engine/canvas/controls/Button.h"
 
 namespace vantel {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Curve.h"
 #include "hunt/hud/PointerHUD.h"
 #include "ui/texts/AmountDisplayer.h"
 

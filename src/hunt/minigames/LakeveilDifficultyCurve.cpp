@@ -33,7 +33,7 @@ constexpr std::array<Shapes, 4> shapesByDifficulty{{
 
 Curve LinearCurve(std::span<const Vec2> points) {
     std::vector<Curve::Key> keys;
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         Curve::Key key{point.x, point.y};
         if (!keys.empty()) key.inSlope = keys.back().outSlope = (key.value - keys.back().value) / (key.time - keys.back().time);
         keys.push_back(key);
