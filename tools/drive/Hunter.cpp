@@ -12,8 +12,8 @@
 #include "hunt/hud/NewGameHUD.h"
 #include "hunt/hud/TapZoomHUD.h"
 #include "hunt/input/MinigameInput.h"
-#include "hunt/minigames/ManualAimMinigame.h"
 #include "hunt/minigames/DriftMinigame.h"
+#include "hunt/minigames/ManualAimMinigame.h"
 #include "meta/Common.h"
 #include "tools/drive/Inspector.h"
 
@@ -85,7 +85,8 @@ bool Hunter::IsHunting() {
 }
 
 bool Hunter::IsTutorial() {
-    const bool refusesWrongTaps = AMinigame::MinigameNumber() < meta::Content().minigame.pendulumFtueMinigameNoFailCount;
+    const bool refusesWrongTaps =
+        AMinigame::MinigameNumber() < meta::Content().minigame.pendulumFtueMinigameNoFailCount;
     return Display().As<TapZoomHUD>() ? refusesWrongTaps : AMinigame::IsTutorial();
 }
 
@@ -110,10 +111,12 @@ Hunter::Sight Hunter::Look() {
 
     Sight sight{.isAiming = true};
     const Ref<ManualAimMinigame> amongSeveral = minigame.As<ManualAimMinigame>();
-    const Ref<Animal> animal = amongSeveral ? amongSeveral->GetClosestAnimal() : Manager::m.huntingManager->Gameplay()->HuntedAnimal();
+    const Ref<Animal> animal =
+        amongSeveral ? amongSeveral->GetClosestAnimal() : Manager::m.huntingManager->Gameplay()->HuntedAnimal();
     const Vec2 heart = Manager::m.cameraManager->locationCamera->WorldToScreenPoint(animal->lungs->Position());
     sight.heart = (heart - Screen::Size() / 2.0f) / Screen::Size().y;
-    if (const Ref<SceneObject> gauge = Part("zoomGauge")) sight.zoom = gauge->FindDescendant("fill")->GetComponent<Image>()->FillAmount();
+    if (const Ref<SceneObject> gauge = Part("zoomGauge"))
+        sight.zoom = gauge->FindDescendant("fill")->GetComponent<Image>()->FillAmount();
     if (Display().As<NewGameHUD>()) sight.pointer = RectTransform::Of(*Part("pointer"))->AnchorMin().x;
     if (Display().As<TapZoomHUD>()) {
         sight.playerRing = RingRadius("playerRing");
@@ -172,7 +175,8 @@ void Hunter::PlayTapZoom() {
         isMoment = aim == Aim::Miss || isToldTo || (isShrinking && Expected(&Sight::playerRing) < Seen().goalRing / 2);
     } else {
         const float miss = glm::length(Expected(&Sight::heart));
-        isMoment = aim == Aim::Win ? miss < 1.5f * onTargetRadius : std::abs(Expected(&Sight::heart).y) > 5 * onTargetRadius;
+        isMoment =
+            aim == Aim::Win ? miss < 1.5f * onTargetRadius : std::abs(Expected(&Sight::heart).y) > 5 * onTargetRadius;
     }
     if (isMoment) right.Tap(stickPlace * Screen::Size());
 }
@@ -182,16 +186,19 @@ void Hunter::PlayWithStick(float gain, float zoomWanted) {
     constexpr float longestPull = 2;
     constexpr int nudgeFrames = 4;
     const Vec2 heart = (Seen().heart + Expected(&Sight::heart)) / 2.0f;
-    if (glm::length(heart) < 0.25f) steadyPull = ClampLength(steadyPull + heart * gain * learningRate * Time::UnscaledDelta(), 1);
+    if (glm::length(heart) < 0.25f)
+        steadyPull = ClampLength(steadyPull + heart * gain * learningRate * Time::UnscaledDelta(), 1);
     Vec2 pull = ClampLength(steadyPull + heart * gain, longestPull);
     // The stick appears under the thumb, and some minigames start only when it is moved. A miss goes into the sky.
     if (aim == Aim::Miss) pull = {0, longestPull};
     if (framesAiming <= nudgeFrames) pull = framesAiming == 1 ? Vec2(0) : Vec2(0, 0.5f);
     left.HoldAt((stickPlace + pull * stickReach * Vec2(Screen::Size().y / Screen::Size().x, 1)) * Screen::Size());
 
-    const bool isOnTarget = std::max(glm::length(Seen().heart), glm::length(Expected(&Sight::heart))) < 2 * onTargetRadius;
+    const bool isOnTarget =
+        std::max(glm::length(Seen().heart), glm::length(Expected(&Sight::heart))) < 2 * onTargetRadius;
     framesOnTarget = isOnTarget ? framesOnTarget + 1 : 0;
-    const bool isSure = framesOnTarget > framesToBeSure && Seen().zoom >= zoomWanted && glm::length(Expected(&Sight::heart)) < onTargetRadius;
+    const bool isSure = framesOnTarget > framesToBeSure && Seen().zoom >= zoomWanted &&
+                        glm::length(Expected(&Sight::heart)) < onTargetRadius;
     if (aim == Aim::Win ? isSure : Seen().heart.y < -0.2f) TapButton("shootButton");
 }
 

@@ -27,7 +27,29 @@ struct RawWheel {
 };
 
 /// The keys that mean something to the game. A phone's back button is `Escape`.
-enum class Key { Escape, Enter, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End, Space, F1, SecondaryButton, H, K, Digit0, Digit1, Digit2, Digit3, Digit4 };
+enum class Key {
+    Escape,
+    Enter,
+    Backspace,
+    Delete,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Space,
+    F1,
+    SecondaryButton,
+    H,
+    K,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4
+};
 
 struct RawKey {
     Key key = Key::Escape;

@@ -20,12 +20,28 @@ std::optional<RawEvent> Mouse(Phase phase, Uint32 device, Vec2 position, Vec2 wi
 }
 
 std::optional<RawEvent> Keyboard(const SDL_KeyboardEvent& event) {
-    static const std::map<SDL_Keycode, Key> keys{
-        {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape},      {SDLK_RETURN, Key::Enter},
-        {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-        {SDLK_TAB, Key::Tab},        {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},
-        {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},           {SDLK_HOME, Key::Home},
-        {SDLK_END, Key::End},        {SDLK_SPACE, Key::Space},         {SDLK_F1, Key::F1}, {SDLK_h, Key::H}, {SDLK_k, Key::K}, {SDLK_0, Key::Digit0}, {SDLK_1, Key::Digit1}, {SDLK_2, Key::Digit2}, {SDLK_3, Key::Digit3}, {SDLK_4, Key::Digit4}};
+    static const std::map<SDL_Keycode, Key> keys{{SDLK_ESCAPE, Key::Escape},
+                                                 {SDLK_AC_BACK, Key::Escape},
+                                                 {SDLK_RETURN, Key::Enter},
+                                                 {SDLK_KP_ENTER, Key::Enter},
+                                                 {SDLK_BACKSPACE, Key::Backspace},
+                                                 {SDLK_DELETE, Key::Delete},
+                                                 {SDLK_TAB, Key::Tab},
+                                                 {SDLK_LEFT, Key::Left},
+                                                 {SDLK_RIGHT, Key::Right},
+                                                 {SDLK_UP, Key::Up},
+                                                 {SDLK_DOWN, Key::Down},
+                                                 {SDLK_HOME, Key::Home},
+                                                 {SDLK_END, Key::End},
+                                                 {SDLK_SPACE, Key::Space},
+                                                 {SDLK_F1, Key::F1},
+                                                 {SDLK_h, Key::H},
+                                                 {SDLK_k, Key::K},
+                                                 {SDLK_0, Key::Digit0},
+                                                 {SDLK_1, Key::Digit1},
+                                                 {SDLK_2, Key::Digit2},
+                                                 {SDLK_3, Key::Digit3},
+                                                 {SDLK_4, Key::Digit4}};
 
     const bool down = event.type == SDL_KEYDOWN;
     if (down && event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL) != 0) {

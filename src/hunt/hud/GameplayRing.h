@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/canvas/Image.h"
 #include "core/Vantel.h"
+#include "engine/canvas/Image.h"
 #include "engine/math/Curve.h"
 
 namespace vantel {

@@ -12,7 +12,8 @@
 namespace vantel {
 
 void RegisterHudComponents() {
-    ComponentTypes::Add<GameHUD, NewGameHUD, ShakeHUD, TapZoomHUD, ManualAimHUD, TestHUD, AutoHuntHUD, GameLoopWindow>();
+    ComponentTypes::Add<GameHUD, NewGameHUD, ShakeHUD, TapZoomHUD, ManualAimHUD, TestHUD, AutoHuntHUD,
+                        GameLoopWindow>();
     ComponentTypes::Add<GameHUDCommon, BuffTraitDisplay, ZoomGauge, ComboGauge, HuntNotification, TutorialHints>();
     ComponentTypes::Add<AnimalPositionIndicators, PercentageBar, ProgressDisplay, ProgressArrow>();
 }

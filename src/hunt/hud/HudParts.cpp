@@ -40,13 +40,15 @@ void ZoomGauge::SetProgress(float progress) const {
 void ComboGauge::SetCombo(float combo) const {
     SetFillAmounts(comboFillImages, combo);
     comboFillText->SetText(ToText(combo, "0%"));
-    fullBodyShotIndicatorAnimator->SetBool("Active", combo > 0 && Time::Unscaled() - timeStarted > firstLampDelaySeconds);
+    fullBodyShotIndicatorAnimator->SetBool("Active",
+                                           combo > 0 && Time::Unscaled() - timeStarted > firstLampDelaySeconds);
     lungsShotIndicatorAnimator->SetBool("Active", combo > lungsLampAbove);
     heartShotIndicatorAnimator->SetBool("Active", combo >= heartLampFrom);
 }
 
 void ComboGauge::DisableEffects() const {
-    for (const Ref<Animator>& lamp : {fullBodyShotIndicatorAnimator, lungsShotIndicatorAnimator, heartShotIndicatorAnimator})
+    for (const Ref<Animator>& lamp :
+         {fullBodyShotIndicatorAnimator, lungsShotIndicatorAnimator, heartShotIndicatorAnimator})
         lamp->SetBool("NoEffects", true);
 }
 

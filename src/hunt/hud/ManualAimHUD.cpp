@@ -58,7 +58,8 @@ Vec2 ManualAimHUD::PlaceRingsOn(const SceneObject& organ) const {
 
 void ManualAimHUD::SetZoom(float zoom) {
     const float distance = settings->HeartDistance(zoom) * HeartIncreaseStat();
-    for (GameplayRing* ring : {&gameplayRingGoal, &gameplayRingGoalFill, &gameplayRingBlinkerFollow}) ring->FixDistance(distance);
+    for (GameplayRing* ring : {&gameplayRingGoal, &gameplayRingGoalFill, &gameplayRingBlinkerFollow})
+        ring->FixDistance(distance);
     zoomGauge->SetProgress(zoom);
 }
 

@@ -135,7 +135,8 @@ void ShakeHUD::SetZoom(float value) {
 void ShakeHUD::RefreshHeart() const {
     const float size = settings->zoomToHeartSize.Evaluate(zoom);
     gameplayHeartImage->Rectangle().SetSize(gameplayHeartImageMaxSize * size);
-    ringHeartImage->GetMaterial()->SetFloat("_DistanceMax", Lerp(settings->shootHeartSizeMin, settings->shootHeartSizeMax, size));
+    ringHeartImage->GetMaterial()->SetFloat("_DistanceMax",
+                                            Lerp(settings->shootHeartSizeMin, settings->shootHeartSizeMax, size));
 }
 
 void ShakeHUD::SetVisualRingSize(float value) {
@@ -144,7 +145,8 @@ void ShakeHUD::SetVisualRingSize(float value) {
 }
 
 void ShakeHUD::SetGoalRings(float value) {
-    for (GameplayRing* ring : {&gameplayRingGoal, &gameplayRingGoalFill, &gameplayRingGoalFillBg}) ring->SetValue(value);
+    for (GameplayRing* ring : {&gameplayRingGoal, &gameplayRingGoalFill, &gameplayRingGoalFillBg})
+        ring->SetValue(value);
 }
 
 void ShakeHUD::ShowAimingStarted(bool followCrosshair) const {
@@ -193,7 +195,8 @@ void ShakeHUD::UpdateCrosshair() {
     const float radius = gameplayRingGoal.CurrentRadius();
     crossHairInsideRing = shootingStartTime || glm::length(pixelDiffFromCenter) < radius;
     const float closeness = crossHairInsideRing ? 1 : Closeness(pixelDiffFromCenter, radius);
-    crosshairPlayerImageShake->SetColor(Lerp(farColor, nearColor, settings->crosshairColoringEasing.Evaluate(closeness)));
+    crosshairPlayerImageShake->SetColor(
+        Lerp(farColor, nearColor, settings->crosshairColoringEasing.Evaluate(closeness)));
     SetCombo(closeness);
 }
 
@@ -201,7 +204,8 @@ void ShakeHUD::UpdateShooting() {
     const auto elapsed = static_cast<float>(Time::Unscaled() - shootingStartTime.value());
     const float share = skipsRingResize ? 1 : Clamp01(elapsed / settings->bumpUpHeartDuration);
     const float eased = Easing::Ease(EaseType::OutSine, share);
-    gameplayRingGoal.config.segmentDistanceMinMax = Vec2(goalDistanceAtShooting, settings->HeartDistance(zoom)) * HeartIncreaseStat();
+    gameplayRingGoal.config.segmentDistanceMinMax =
+        Vec2(goalDistanceAtShooting, settings->HeartDistance(zoom)) * HeartIncreaseStat();
     SetGoalRings(eased);
     outsideDecor->SetAlpha(1 - eased);
     ShowZoomLabel(Lerp(progress, 0, share), goodComboLabelColor.WithAlpha(1 - share));
@@ -216,8 +220,8 @@ void ShakeHUD::UpdateArrows() const {
     const float distance = GetRingDistanceToCenter();
     const float degrees = std::atan2(pixelDiffFromCenter.y, pixelDiffFromCenter.x) * radToDeg;
     const bool isNewcomer = Preferences::GetInt("shake.matches.done") <= 1;
-    PointArrow(*animalInsideDirectionCGroup, isNewcomer ? distance - settings->animalDistanceFromCenterToShowInsideArrow : 0,
-               degrees + 180);
+    PointArrow(*animalInsideDirectionCGroup,
+               isNewcomer ? distance - settings->animalDistanceFromCenterToShowInsideArrow : 0, degrees + 180);
     PointArrow(*animalDirectionCGroup, distance - settings->animalDistanceFromCenterToShowArrow, degrees);
 }
 

@@ -15,8 +15,8 @@ namespace vantel {
 class Animal;
 struct ShakeGameplaySettings;
 
-/// The display of the shake and follow minigames. It keeps its rings on the prey's heart, and says whether the crosshair
-/// is inside them.
+/// The display of the shake and follow minigames. It keeps its rings on the prey's heart, and says whether the
+/// crosshair is inside them.
 class ShakeHUD final : public AGameHUD {
 public:
     void Setup() override;

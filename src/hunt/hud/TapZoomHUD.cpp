@@ -116,7 +116,8 @@ void TapZoomHUD::OnImmediateGui() {
     if (!goalAnimal) return;
     const Vec2 toHeart = RecalculateDistanceFromHeart();
     if (lastAttachTime)
-        ringPlayer->SetAnchoredPosition(Lerp(ringPlayer->AnchoredPosition(), toHeart, ShareSince(*lastAttachTime, attachSeconds)));
+        ringPlayer->SetAnchoredPosition(
+            Lerp(ringPlayer->AnchoredPosition(), toHeart, ShareSince(*lastAttachTime, attachSeconds)));
     if (!shootingStartTime) return;
     gameplayRingGoalFill.SetValue(Easing::Ease(EaseType::OutSine, ShareSince(*shootingStartTime, heartRingSeconds)));
     comboGauge->SetCombo(Closeness(toHeart, HeartRadius()));

@@ -90,8 +90,8 @@ private:
     float zoom = 0;
     float perfectRange = 0;
 
-    VANTEL_FIELDS(TapZoomHUD, AGameHUD, startButton, gameplayRingGoal, gameplayRingGoalFill, gameplayRingPlayer, ringGoal,
-                  ringPlayer, outsideDecor, crosshairPlayerImage, ringGoalBumpAnimator, tapNowLabelAnimator,
+    VANTEL_FIELDS(TapZoomHUD, AGameHUD, startButton, gameplayRingGoal, gameplayRingGoalFill, gameplayRingPlayer,
+                  ringGoal, ringPlayer, outsideDecor, crosshairPlayerImage, ringGoalBumpAnimator, tapNowLabelAnimator,
                   tooLateLabelAnimator, tooEarlyLabelAnimator, ringsAnimator, zoomGauge, comboGauge, zoomComboAnimator,
                   notification, notificationsConfig);
 };

@@ -54,7 +54,8 @@ void AnalogInput::OnFrame() {
     gaugeSpriteGlow->SetColor(Color::White().WithAlpha(1 - PingPong(static_cast<float>(Time::Now()), 1)));
     Host().SetLocalScale(pressed ? Vec3(Vec2(baseScale.x + pressedGrowth), baseScale.z) : baseScale);
     gaugeAnimator->SetLocalScale(Vec3(Vec2(pressed ? pressedGaugeScale : 1), 1));
-    centralImage->SetAnchoredPosition(Lerp(centralImage->AnchoredPosition(), pointer, Time::UnscaledDelta() * knobSpeed));
+    centralImage->SetAnchoredPosition(
+        Lerp(centralImage->AnchoredPosition(), pointer, Time::UnscaledDelta() * knobSpeed));
 }
 
 std::optional<Vec3> InnerAnalogInput::PlaceInTow(const PointerEvent& event) const {

@@ -73,8 +73,10 @@ void FollowMinigame::UpdateIntroSway() {
 
 void FollowMinigame::UpdateFollowSway() {
     const FollowGameplaySettings& follow = *followSettings;
-    Vec2 pull = animal->aggression.GetAggression2D() * follow.fishPower * follow.distanceToAnimalPower.Evaluate(FillProgress());
-    if (gameHUD->IsInputPressed()) pull += EasedInput() * follow.playerPower * follow.distanceToPlayerPower.Evaluate(FillProgress());
+    Vec2 pull =
+        animal->aggression.GetAggression2D() * follow.fishPower * follow.distanceToAnimalPower.Evaluate(FillProgress());
+    if (gameHUD->IsInputPressed())
+        pull += EasedInput() * follow.playerPower * follow.distanceToPlayerPower.Evaluate(FillProgress());
     pull += gameHUD->GetRingDirection() * gameHUD->GetRingDistanceToCenter() * follow.additionalFollowPower;
     // Every rarity pulls alike here; a rarer prey takes longer to zoom in on.
     const Vec2 travel = pull * Time::UnscaledDelta() * follow.bothPowersMultiplierMax;

@@ -6,8 +6,8 @@ namespace vantel {
 
 struct FollowGameplaySettings;
 
-/// The player steers the crosshair onto the animal and shoots at any time; waiting brings the zoom, and with it a larger
-/// heart.
+/// The player steers the crosshair onto the animal and shoots at any time; waiting brings the zoom, and with it a
+/// larger heart.
 class FollowMinigame final : public DriftMinigame {
 public:
     void StartMinigame(Ref<AGameHUD> hud, Ref<Animal> prey) override;

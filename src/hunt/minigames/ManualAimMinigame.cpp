@@ -116,8 +116,9 @@ void ManualAimMinigame::UpdateAim() {
         const Vec2 turn = Normalized(input) * pace * sensitivity;
         const Vec3 angles = ToEuler(previousRotation * FromEuler(-turn.y, turn.x, 0));
         const LookAroundSettings& lean = Manager::m.locationManager->CurrentLocation()->lobbyLeanSettings;
-        previousRotation = FromEuler(Clamp(DeltaAngle(0, angles.x), -maxPitch, maxPitch),
-                                     Clamp(DeltaAngle(0, angles.y), -extraYaw - lean.maxLeanLeft, lean.maxLeanRight + extraYaw), 0);
+        previousRotation =
+            FromEuler(Clamp(DeltaAngle(0, angles.x), -maxPitch, maxPitch),
+                      Clamp(DeltaAngle(0, angles.y), -extraYaw - lean.maxLeanLeft, lean.maxLeanRight + extraYaw), 0);
     }
     Cameras().playerPositioner->Host().SetLocalRotation(previousRotation);
 }
@@ -140,7 +141,8 @@ void ManualAimMinigame::UpdateIndicators() const {
         const float x = camera.WorldToViewportPoint(point).x;
         if (x >= 0 && x <= 1 && std::abs(angle) <= 90) continue;
         // The view cannot turn through the back, so the shorter way round may be the wrong one.
-        const float fromForward = SignedAngle(axis::forward, Normalized(ProjectOnPlane(point - view, axis::up)), axis::up);
+        const float fromForward =
+            SignedAngle(axis::forward, Normalized(ProjectOnPlane(point - view, axis::up)), axis::up);
         const bool isWayBlocked = std::abs(fromForward - angle) > 180;
         ++((angle > 0) != isWayBlocked ? right : left);
     }
@@ -150,9 +152,9 @@ void ManualAimMinigame::UpdateIndicators() const {
 void ManualAimMinigame::ShootClicked() {
     // Clicks come before this frame's steps, so the camera still stands as the player saw it, sway included.
     const Ref<Animal> target = OrganHitInfo::SimpleTest();
-    const OrganHitInfo shot =
-        target ? OrganHitInfo::FromRaycast(*target, gameHUD->RecalculateDistanceFromHeart(target), gameHUD->GoalRadius())
-               : OrganHitInfo();
+    const OrganHitInfo shot = target ? OrganHitInfo::FromRaycast(*target, gameHUD->RecalculateDistanceFromHeart(target),
+                                                                 gameHUD->GoalRadius())
+                                     : OrganHitInfo();
     if (!shot.hit && IsInTutorial()) return;
 
     gameHUD->ShowNotification(shot.NotificationId());

@@ -41,13 +41,15 @@ void Minigame::OnFrame() {
     MovePointer();
 
     const bool isInZone = IsInComboZone();
-    const float damage = Time::UnscaledDelta() * (isInZone ? tuning.activeDamagePerSecond : tuning.passiveDamagePerSecond);
+    const float damage =
+        Time::UnscaledDelta() * (isInZone ? tuning.activeDamagePerSecond : tuning.passiveDamagePerSecond);
     SetFillProgress(FillProgress() + ShareOfHitPoints(damage, Flow().GetMaxHp(animal)), isInZone);
     comboCalculator.Step(isInZone, Flow().GetMaxComboHp(animal));
     gameHUD->SetComboPercentage(ComboPercent());
     SetZoom(FillProgress());
 
-    if (FillProgress() >= tuning.animalStopProgressPercent && !std::exchange(animalIsStopping, true)) animal->ForceStop();
+    if (FillProgress() >= tuning.animalStopProgressPercent && !std::exchange(animalIsStopping, true))
+        animal->ForceStop();
     if (FillProgress() == 1) return FireOnMinigameFinished(true);
     WatchFailZone();
 }

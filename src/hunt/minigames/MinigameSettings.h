@@ -58,12 +58,12 @@ struct ShakeGameplaySettings : HeartRingSettings {
     float animalDistanceFromCenterToShowInsideArrow = 2;
 
     VANTEL_FIELDS(ShakeGameplaySettings, HeartRingSettings, aggressionTimescale, stageZoomInSpeed, goalBlinkerRingSetup,
-                  goalRingFillBgSetup, failRingSetup, scopeShakeAlternativesParams,
-                  ringToFovAdditionCurve, fishPower, playerPower, bothPowersMultiplierMin, bothPowersMultiplierMax,
-                  inputEasing, comboFovAddition, comboEffectsFadeDuration, weaponShakeProgressMultiplier,
-                  vignettingAtDistance, crosshairColoringEasing, progressToTimeScale, secondsToFail, vignettingEasing,
-                  shootHeartSizeMin, shootHeartSizeMax, timeToShoot, bumpUpHeartDuration,
-                  animalDistanceFromCenterToShowArrow, animalDistanceFromCenterToShowInsideArrow);
+                  goalRingFillBgSetup, failRingSetup, scopeShakeAlternativesParams, ringToFovAdditionCurve, fishPower,
+                  playerPower, bothPowersMultiplierMin, bothPowersMultiplierMax, inputEasing, comboFovAddition,
+                  comboEffectsFadeDuration, weaponShakeProgressMultiplier, vignettingAtDistance,
+                  crosshairColoringEasing, progressToTimeScale, secondsToFail, vignettingEasing, shootHeartSizeMin,
+                  shootHeartSizeMax, timeToShoot, bumpUpHeartDuration, animalDistanceFromCenterToShowArrow,
+                  animalDistanceFromCenterToShowInsideArrow);
 };
 
 struct FollowGameplaySettings : ShakeGameplaySettings {

@@ -55,7 +55,8 @@ void ShakeMinigame::UpdateComboEffects() {
         lastRingStateChangeTime = Time::Unscaled();
         lastRingSizeAtChange = gameHUD->VisualRingSize();
     }
-    const float fade = static_cast<float>(Time::Unscaled() - lastRingStateChangeTime) / settings->comboEffectsFadeDuration;
+    const float fade =
+        static_cast<float>(Time::Unscaled() - lastRingStateChangeTime) / settings->comboEffectsFadeDuration;
     gameHUD->RefreshHeart();
     gameHUD->SetVisualRingSize(Lerp(lastRingSizeAtChange, isInside ? 1 : 0, fade));
     const float addition = settings->ringToFovAdditionCurve.Evaluate(gameHUD->GetNormalizedRingDistanceToCenter());
@@ -85,7 +86,8 @@ void ShakeMinigame::UpdateProgression() {
 void ShakeMinigame::UpdateShaking() {
     const MinigameContentModel& tuning = Tuning();
     currentPlayerInput = Lerp(currentPlayerInput, EasedInput(), tuning.pointerInertia * step);
-    const Vec2 pull = LerpUnclamped(animal->aggression.GetAggression2D(), currentPlayerInput, tuning.pointerTensionImpact);
+    const Vec2 pull =
+        LerpUnclamped(animal->aggression.GetAggression2D(), currentPlayerInput, tuning.pointerTensionImpact);
     const float strength = tuning.minigameDifficulty / tuning.maxTension * bothPowersMultiplier *
                            (stage == Stage::Waiting ? driftBeforeFirstPress : 1);
     SetDrift(Lerp(currentCameraMovementPosition, pull * strength, step));
@@ -102,7 +104,8 @@ void ShakeMinigame::UpdateLosing() {
     }
     timePassedInFailState += step;
     const float allowed = settings->secondsToFail * (MinigameNumber() == 0 ? 2.0f : 1.0f);
-    gameHUD->SetNegativeVignetting(settings->vignettingEasing.Evaluate(timePassedInFailState / allowed) * driftVignette);
+    gameHUD->SetNegativeVignetting(settings->vignettingEasing.Evaluate(timePassedInFailState / allowed) *
+                                   driftVignette);
     const float excess = (drift - limit) / (1 - limit);
     if (excess > failRingFrom) gameHUD->SetFailRingAlpha(excess);
     if (excess > failureFrom && timePassedInFailState > allowed && !IsInTutorial()) FireOnMinigameFinished(false);

@@ -124,7 +124,8 @@ void TapZoomMinigame::SetRingSize(float signedSize, std::optional<float> ringOnl
     gameHUD->SetPlayerRingSize(settings->pendulumEffectsEasing.Evaluate(std::abs(ringOnlyOverride.value_or(size))));
     scopeShaker->SetPower(size);
     const float sway = settings->weaponShakeBasePower * settings->ringToWeaponShakeCurve.Evaluate(std::abs(eased));
-    weaponShaker->UpdateConfig(sway * Sign(signedSize), settings->weaponShakeFrequency, settings->weaponShakeRotateSpeed);
+    weaponShaker->UpdateConfig(sway * Sign(signedSize), settings->weaponShakeFrequency,
+                               settings->weaponShakeRotateSpeed);
     ringFovAddition = settings->ringToFovAdditionCurve.Evaluate(eased) * settings->ringToFovFactor;
     UpdateTutorialSlowMotion(size);
 }
@@ -136,7 +137,8 @@ void TapZoomMinigame::UpdateTutorialSlowMotion(float size) {
         return;
     }
     const float wornOff = Lerp(0.0f, mildestSlowMotion, static_cast<float>(matchNumber) / 2);
-    Time::SetScale(Clamp01(settings->tutorialTapRangeEase.Evaluate(Lerp(size / settings->tutorialTapRange, 1, wornOff))));
+    Time::SetScale(
+        Clamp01(settings->tutorialTapRangeEase.Evaluate(Lerp(size / settings->tutorialTapRange, 1, wornOff))));
     gameHUD->SetTapNowVisible(size < gameHUD->PerfectRange());
 }
 

@@ -68,10 +68,12 @@ void SummaryWindow::SetSoft(const MinigameResultSubmitReply& reply) const {
     SetActive(coinsDisplayer, isRewarded);
     SetActive(coinsRewardMax, !isRewarded);
 
-    const float share = isRewarded ? InverseLerp(0, static_cast<float>(limit), static_cast<float>(reply.rewarded_hunts())) : 1;
+    const float share =
+        isRewarded ? InverseLerp(0, static_cast<float>(limit), static_cast<float>(reply.rewarded_hunts())) : 1;
     coinsProgressFill->Rectangle().SetAnchorMax({share, 1});
-    softTooltip->SetupTooltip(GenericTooltipInfo{"minigame_summary_tooltip_sc_label", "minigame_summary_tooltip_sc_description"},
-                              reply.rewarded_hunts(), limit, reply.seconds_till_rewarded_hunts_reset());
+    softTooltip->SetupTooltip(
+        GenericTooltipInfo{"minigame_summary_tooltip_sc_label", "minigame_summary_tooltip_sc_description"},
+        reply.rewarded_hunts(), limit, reply.seconds_till_rewarded_hunts_reset());
 }
 
 void SummaryWindow::SetBadges(const MinigameResultSubmitReply& reply) {
@@ -125,7 +127,8 @@ void SummaryWindow::Skip() {
     starsPanel->ShowAllStars(true);
     currentBadge = summaryBadges.size();
     for (const Ref<SummaryBadge>& badge : summaryBadges) badge->Skip();
-    for (const auto& displayer : {weightDisplayer, pointsDisplayer, coinsDisplayer}) displayer->SetImmediateAndSkipAnim();
+    for (const auto& displayer : {weightDisplayer, pointsDisplayer, coinsDisplayer})
+        displayer->SetImmediateAndSkipAnim();
     animator->SetTrigger("Skip");
     tapToSpeedButton->SetInteractable(false);
 }

@@ -62,9 +62,9 @@ private:
     std::vector<Ref<SummaryBadge>> summaryBadges;
     size_t currentBadge = 0;
 
-    VANTEL_FIELDS(SummaryWindow, ResultWindow, starsPanel, weightDisplayer, pointsDisplayer, coinsDisplayer, coinsRewardMax,
-                  coinsProgressFill, animalName, animalRarity, animalPicture, continueButton, starAnimationDelay,
-                  softTooltip, animator, tapToSpeedButton, badgeParent, scoreParts, animalParts);
+    VANTEL_FIELDS(SummaryWindow, ResultWindow, starsPanel, weightDisplayer, pointsDisplayer, coinsDisplayer,
+                  coinsRewardMax, coinsProgressFill, animalName, animalRarity, animalPicture, continueButton,
+                  starAnimationDelay, softTooltip, animator, tapToSpeedButton, badgeParent, scoreParts, animalParts);
     VANTEL_METHODS(SummaryWindow, AnimatePointsAndStars, AnimateWeightAndCoins, OnAnimationFinish);
 };
 

@@ -6,6 +6,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/system/Preferences.h"
+#include "hunt/flows/HuntingManager.h"
 #include "meta/Common.h"
 #include "meta/championships/ChampionshipManager.h"
 #include "meta/equipment/EquipmentManager.h"
@@ -152,7 +153,9 @@ void MainWindow::OpenAlbum() {}
 
 void MainWindow::OpenWeapon() {}
 
-void MainWindow::StartHunt() {}
+void MainWindow::StartHunt() {
+    Manager::m.huntingManager->StartGameplay();
+}
 
 void MainWindow::JoinDuel() {}
 
