@@ -75,6 +75,7 @@ Application::Application(const Options& options, const Environment& environment)
 
     if (chosen.id == ServerTable::localId) {
         auto serverOptions = server::ServerOptions::ForAssets(assets);
+        if (!environment.contentFile.empty()) serverOptions.contentFile = environment.contentFile;
         serverOptions.dataDir = config.dataDir / "server";
         serverOptions.debug = options.debug;
         serverOptions.minigame = settings.minigame;

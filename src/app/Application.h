@@ -16,7 +16,7 @@ namespace vantel {
 /// scene is loaded by the first frame.
 class Application {
 public:
-    /// Where time and chance come from.
+    /// Where time, chance and the content come from.
     struct Environment {
         /// It must outlive the application.
         const engine::Clock* clock = nullptr;
@@ -24,6 +24,8 @@ public:
         std::optional<uint32_t> seed;
         /// False for a clock that is moved by hand.
         bool clockRuns = true;
+        /// What the local server serves in place of the assets' own content.
+        std::filesystem::path contentFile;
     };
 
     /// Throws, with a sentence for the user, if the options or the files they name cannot be used.

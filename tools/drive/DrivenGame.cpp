@@ -1,6 +1,8 @@
 #include "tools/drive/DrivenGame.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/base/Background.h"
@@ -44,7 +46,8 @@ DrivenGame::~DrivenGame() {
 }
 
 void DrivenGame::Launch() {
-    application.emplace(options, Application::Environment{.clock = &clock, .seed = seed, .clockRuns = false});
+    application.emplace(options, Application::Environment{
+                                     .clock = &clock, .seed = seed, .clockRuns = false, .contentFile = patchedContent});
     if (!device) device = std::make_shared<ScriptedDevice>();
     Services::Provide<Device>(device);
     Screen::SetSize(options.width, options.height);
@@ -61,6 +64,15 @@ void DrivenGame::Relaunch() {
     Shutdown();
     ++seed;
     Launch();
+}
+
+void DrivenGame::PatchContent(std::string_view mergePatch) {
+    const auto original = server::ServerOptions::ForAssets(EngineConfig().assetRoots.front()).contentFile;
+    auto document = nlohmann::ordered_json::parse(std::ifstream(patchedContent.empty() ? original : patchedContent));
+    document.merge_patch(nlohmann::ordered_json::parse(mergePatch));
+    patchedContent = options.dataDir / "patched-content.json";
+    std::ofstream(patchedContent) << document;
+    Relaunch();
 }
 
 void DrivenGame::Frames(int count) {

@@ -38,6 +38,8 @@ public:
     void SkipUtc(double seconds);
     /// Ends the program and starts it again on the same data folder.
     void Relaunch();
+    /// Relaunches with the local server's content changed by a JSON merge patch.
+    void PatchContent(std::string_view mergePatch);
 
     /// Runs frames that end in a picture.
     void DrawFrames(int count = 1);
@@ -66,6 +68,7 @@ private:
     Options options;
     uint32_t seed;
     std::filesystem::path temporaryDataDir;
+    std::filesystem::path patchedContent;
     ManualClock clock;
     std::optional<Application> application;
     std::shared_ptr<ScriptedDevice> device;

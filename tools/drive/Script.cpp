@@ -115,6 +115,7 @@ void Script::Execute(std::string_view line) {
         {"standin", [&] { SteerStandIn(arguments); }},
         {"draw", [&] { game.DrawFrames(ParseInt(arguments)); }},
         {"relaunch", [&] { game.Relaunch(); }},
+        {"content", [&] { game.PatchContent(arguments); }},
         {"size", [&] { game.SetSize(arguments); }},
 
         {"expect", [&] { Expect(arguments, true); }},

@@ -7,6 +7,7 @@
 #include "core/texts/LingroveManager.h"
 #include "engine/base/Services.h"
 #include "hunt/HuntSceneComponents.h"
+#include "hunt/flows/HuntExit.h"
 #include "hunt/flows/HuntingManager.h"
 #include "locations/LocationManager.h"
 #include "meta/championships/ChampionshipManager.h"
@@ -29,9 +30,14 @@
 #include "platform/standins/StandIns.h"
 #include "platform/telemetry/StatsManager.h"
 #include "screens/GamePresenter.h"
+#include "screens/startup/MenuABTestsManager.h"
 
 namespace vantel {
 namespace {
+
+class ExitToMainWindow final : public HuntExit {
+    void SpawnMainWindow() override { Manager::m.menuABTestManager->SpawnMainWindow(); }
+};
 
 /// The order matters: later managers build on what earlier ones took from the reply.
 void WireLogin() {
@@ -73,6 +79,7 @@ void WirePorts(const SettingsFile& settings) {
     Services::Provide<WindowPort>(std::make_shared<GameWindowPort>());
     Services::Provide<SessionPanels>(std::make_shared<GameSessionPanels>());
     Services::Provide<Presenter>(std::make_shared<GamePresenter>());
+    Services::Provide<HuntExit>(std::make_shared<ExitToMainWindow>());
     ProvideHuntScenePorts();
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/Game.h"
+#include "core/assets/AssetBundleObject.h"
 #include "core/content/ContentManager.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/math/Random.h"
@@ -57,8 +58,16 @@ void SplashScreen::ShowNextLoaderText() {
 }
 
 void SplashScreen::OnLocationLoaded() {
-    Manager::m.locationManager->onLocationLoaded.Remove(this, &SplashScreen::OnLocationLoaded);
-    initCounter.Decrement();
+    LocationManager& locations = *Manager::m.locationManager;
+    locations.onLocationLoaded.Remove(this, &SplashScreen::OnLocationLoaded);
+    if (!Manager::m.startPopupManager->isRodoToShow || !meta::Content().settings.isIntroEnabled)
+        return initCounter.Decrement();
+
+    // The game can do without its intro.
+    AssetBundleSceneObject& intro = *locations.introBundleObject;
+    intro.onLoadSucceed.Add(&initCounter, &Counter::Decrement);
+    intro.onLoadFailed.Add(&initCounter, &Counter::Decrement);
+    intro.SetEntry(locations.CurrentLocationModel()->StaticIntroModel());
 }
 
 void SplashScreen::OnWeaponLoaded() {

@@ -3,9 +3,12 @@
 #include "core/assets/AssetBundleImage.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/canvas/controls/Button.h"
+#include "locations/LocationManager.h"
 #include "meta/Common.h"
 #include "meta/player/PlayerManager.h"
+#include "meta/player/StartPopupManager.h"
 #include "platform/telemetry/StatsManager.h"
+#include "screens/startup/LocationStaticIntroWindow.h"
 #include "screens/startup/MenuABTestsManager.h"
 #include "ui/texts/Localizer.h"
 #include "ui/windows/WindowManager.h"
@@ -51,8 +54,17 @@ void StartPanel::NextStepAfterRodo() {
 }
 
 void StartPanel::OnConsentAccepted() {
-    Manager::m.windowManager->Pop();
-    Manager::m.menuABTestManager->SpawnMainWindow();
+    const ManagerReferences& m = Manager::m;
+    // Otherwise every location of this run would start silent, waiting for an intro.
+    m.startPopupManager->isRodoToShow = false;
+    m.windowManager->Pop();
+    // There is none if the content switches it off, or if it failed to load.
+    if (m.locationManager->introBundleObject->Object()) {
+        m.windowManager->Push<LocationStaticIntroWindow>()->Setup();
+    } else {
+        LocationStaticIntroWindow::FadeInLocationAudio();
+        m.menuABTestManager->SpawnMainWindow();
+    }
 }
 
 void StartPanel::GoToUpdate() {

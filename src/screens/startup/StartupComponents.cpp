@@ -5,6 +5,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/ComponentTypes.h"
 #include "screens/main/MainWindow.h"
+#include "screens/startup/LocationStaticIntroWindow.h"
 #include "screens/startup/MenuABTestsManager.h"
 #include "screens/startup/SplashScreen.h"
 #include "screens/startup/StartPanel.h"
@@ -14,7 +15,7 @@
 namespace vantel {
 
 void RegisterStartupComponents() {
-    ComponentTypes::Add<SplashScreen, StartPanel, MenuABTestsManager>();
+    ComponentTypes::Add<SplashScreen, StartPanel, LocationStaticIntroWindow, MenuABTestsManager>();
 }
 
 }  // namespace vantel
