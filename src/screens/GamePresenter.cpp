@@ -1,35 +1,39 @@
 #include "screens/GamePresenter.h"
 
+#include "screens/progress/RateUsWindow.h"
+#include "screens/rewards/RewardPopup.h"
+#include "screens/shop/NoCurrencyPopup.h"
+#include "screens/shop/previews/ShopPreview.h"
 #include "ui/windows/WindowManager.h"
 
 namespace vantel {
 
-void GamePresenter::ShowLevelUp(const LevelUpInfo& /*info*/) {
-    Log::Warning("ShowLevelUp: this build has no such window");
+void GamePresenter::ShowLevelUp(const LevelUpInfo& info) {
+    Manager::m.windowManager->Push<LevelUpWindow>()->Setup(info);
 }
 
 void GamePresenter::ShowLocationUnlocked(std::shared_ptr<LocationModel> /*location*/) {
     Log::Warning("ShowLocationUnlocked: this build has no such window");
 }
 
-void GamePresenter::ShowRateUs(bool /*newRateUs*/) {
-    Log::Warning("ShowRateUs: this build has no such window");
+void GamePresenter::ShowRateUs(bool newRateUs) {
+    Manager::m.windowManager->Push<RateUsWindow>()->Setup(newRateUs);
 }
 
-void GamePresenter::ShowNoCurrency(bool /*showGoToShopButton*/, Currency /*lacking*/) {
-    Log::Warning("ShowNoCurrency: this build has no such window");
+void GamePresenter::ShowNoCurrency(bool showGoToShopButton, Currency lacking) {
+    Manager::m.windowManager->Push<NoCurrencyPopup>()->Setup(showGoToShopButton, lacking == HC);
 }
 
 Ref<Window> GamePresenter::PushRewardPopup() {
-    return {};
+    return Manager::m.windowManager->Push<RewardPopup>();
 }
 
-void GamePresenter::SetUpAwaitingReward(Ref<Window> /*popup*/, Ref<Window> /*preview*/) {
-    Log::Warning("SetUpAwaitingReward: this build has no such window");
+void GamePresenter::SetUpAwaitingReward(Ref<Window> popup, Ref<Window> preview) {
+    popup.As<RewardPopup>()->Setup(preview.As<ShopPreview>());
 }
 
-void GamePresenter::SetUpReward(Ref<Window> /*popup*/, const GrantedItemPackInfo& /*reward*/) {
-    Log::Warning("SetUpReward: this build has no such window");
+void GamePresenter::SetUpReward(Ref<Window> popup, const GrantedItemPackInfo& reward) {
+    popup.As<RewardPopup>()->Setup(reward);
 }
 
 void GamePresenter::ShowDuelPreySelection(std::shared_ptr<DuelState> /*duel*/) {

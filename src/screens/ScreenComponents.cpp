@@ -2,6 +2,10 @@
 
 #include "screens/bars/BarComponents.h"
 #include "screens/buffs/BuffComponents.h"
+#include "screens/lures/LureComponents.h"
+#include "screens/progress/ProgressComponents.h"
+#include "screens/rewards/RewardComponents.h"
+#include "screens/shop/ShopComponents.h"
 #include "screens/main/MainComponents.h"
 #include "screens/startup/StartupComponents.h"
 
@@ -11,6 +15,10 @@ void RegisterScreenComponents() {
     RegisterStartupComponents();
     RegisterBarComponents();
     RegisterBuffComponents();
+    RegisterLureComponents();
+    RegisterRewardComponents();
+    RegisterProgressComponents();
+    RegisterShopComponents();
     RegisterMainComponents();
 }
 

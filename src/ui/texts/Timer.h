@@ -18,6 +18,9 @@ public:
     int64_t TimeInSeconds() const;
     void SetTimeInSeconds(int64_t seconds);
 
+    /// Ends the countdown without its event.
+    void Stop() { countTime = false; }
+
     void Refresh() override;
 
     /// Once, late in the frame in which the time is up.

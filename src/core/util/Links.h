@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace vantel {
+
+/// Opens a web or mail address that came with the server's texts. Anything else is logged and not opened.
+void OpenLink(const std::string& address);
+
+}  // namespace vantel

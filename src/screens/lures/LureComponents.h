@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vantel {
+
+/// Registers the lure cards.
+void RegisterLureComponents();
+
+}  // namespace vantel
