@@ -3,10 +3,10 @@
 #include "screens/bars/BarComponents.h"
 #include "screens/buffs/BuffComponents.h"
 #include "screens/lures/LureComponents.h"
+#include "screens/main/MainComponents.h"
 #include "screens/progress/ProgressComponents.h"
 #include "screens/rewards/RewardComponents.h"
 #include "screens/shop/ShopComponents.h"
-#include "screens/main/MainComponents.h"
 #include "screens/startup/StartupComponents.h"
 
 namespace vantel {

@@ -6,6 +6,7 @@
 #include "meta/Common.h"
 #include "meta/player/PlayerManager.h"
 #include "platform/social/FacebookManager.h"
+#include "screens/shop/ShopWindow.h"
 #include "ui/texts/AnimatedAmountDisplayer.h"
 #include "ui/windows/WindowManager.h"
 
@@ -16,7 +17,9 @@ const std::string& FacebookId() {
     return Profile().facebookId.Value();
 }
 
-void OpenShopAt(Currency /*currency*/) {}
+void OpenShopAt(Currency currency) {
+    ShopWindow::PushOrGoToTab(currency == HC ? ShopWindow::SHOP_HARD_LINGROVE : ShopWindow::SHOP_SOFT_LINGROVE);
+}
 
 void OpenOwnProfile() {}
 

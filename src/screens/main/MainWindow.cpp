@@ -24,6 +24,7 @@
 #include "screens/main/boosters/FreeBoostersContainer.h"
 #include "screens/main/boosters/ReceivedDuelBoosters.h"
 #include "screens/main/boosters/ShellBoosterContainer.h"
+#include "screens/shop/ShopWindow.h"
 #include "ui/texts/AmountDisplayer.h"
 #include "ui/windows/WindowManager.h"
 
@@ -147,7 +148,9 @@ void MainWindow::OpenChampionship() {}
 
 void MainWindow::OpenRanking() {}
 
-void MainWindow::OpenShop() {}
+void MainWindow::OpenShop() {
+    ShopWindow::PushOrGoToTab();
+}
 
 void MainWindow::OpenAlbum() {}
 

@@ -10,7 +10,6 @@
 #include "meta/player/PlayerManager.h"
 #include "ui/texts/Localizer.h"
 
-
 namespace vantel {
 namespace {
 

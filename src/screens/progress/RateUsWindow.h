@@ -36,7 +36,8 @@ class RateUsWindow : public AnnouncementWindow {
 public:
     static constexpr std::string_view templatePath = "Gui/Windows/RateUsWindow";
 
-    /// The new variant lights every star. In the old one the player chooses, and a low rating leads to the support form.
+    /// The new variant lights every star. In the old one the player chooses, and a low rating leads to the support
+    /// form.
     void Setup(bool newRateUs);
     void SetRateButton(bool interactable);
 

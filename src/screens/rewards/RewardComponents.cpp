@@ -25,7 +25,8 @@
 namespace vantel {
 
 void RegisterRewardComponents() {
-    ComponentTypes::Add<RewardPopup, RewardSlot, AnimatedReward, ChampionshipRewardElement, RewardItemBase, RewardsList>();
+    ComponentTypes::Add<RewardPopup, RewardSlot, AnimatedReward, ChampionshipRewardElement, RewardItemBase,
+                        RewardsList>();
 }
 
 }  // namespace vantel

@@ -130,7 +130,8 @@ void RewardSlot::SkipAnimation() {
     animator->SetBool("AnimEnd", true);
     skip = true;
     if (phase >= Phase::Filling) return;
-    if (rewardInfo.type != RewardType::booster) Counter().SetImmediateAndSkipAnim(static_cast<float>(rewardInfo.amount));
+    if (rewardInfo.type != RewardType::booster)
+        Counter().SetImmediateAndSkipAnim(static_cast<float>(rewardInfo.amount));
     OnCounted();
 }
 

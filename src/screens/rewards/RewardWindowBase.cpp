@@ -34,7 +34,8 @@ bool RewardWindowBase::SetRewards(const GrantedItemPackInfo* reward) {
     const SpriteManager& sprites = *Manager::m.spriteManager;
     if (reward->hard_currency() > 0) CreateRewardElement(sprites.smallHardCurrency, reward->hard_currency());
     if (reward->soft_currency() > 0) CreateRewardElement(sprites.smallSoftCurrency, reward->soft_currency());
-    for (const BuffInfo& buff : reward->buffs()) CreateRewardElement(sprites.GetBuffSprite(buff.type(), false), buff.amount());
+    for (const BuffInfo& buff : reward->buffs())
+        CreateRewardElement(sprites.GetBuffSprite(buff.type(), false), buff.amount());
     // An id that the content lacks must not keep the player from the rest of the pack.
     for (const BoosterInfo& booster : reward->boosters())
         Guarded("showing a reward", [&] { CreateRewardElement(*RequireBooster(booster.booster_id())); });

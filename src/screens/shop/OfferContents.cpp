@@ -37,7 +37,8 @@ void ShowPrice(Ref<ButtonBase> button, const PriceInfo& price, int units) {
     } else if (price.hc_price() > 0 || price.sc_price() > 0) {
         const bool isHard = price.hc_price() > 0;
         const int64_t total = int64_t{isHard ? price.hc_price() : price.sc_price()} * units;
-        button->SetText(Manager::m.spriteManager->GetCurrencySprite(isHard ? HC : SC, false), static_cast<float>(total));
+        button->SetText(Manager::m.spriteManager->GetCurrencySprite(isHard ? HC : SC, false),
+                        static_cast<float>(total));
     } else {
         button->SetText("shop_free_item");
     }

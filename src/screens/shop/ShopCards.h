@@ -45,7 +45,8 @@ private:
     VANTEL_FIELDS(GeneralCard, Component, itemName, amountDisplayer, animAmountDisplayer, itemImage);
 };
 
-/// A booster that can be opened: its right part is the closed picture, which gives way to the open one in its left part.
+/// A booster that can be opened: its right part is the closed picture, which gives way to the open one in its left
+/// part.
 class BoosterCard : public Component {
 public:
     void Setup(const AssetBundleEntry& boosterImage, bool isOpen);

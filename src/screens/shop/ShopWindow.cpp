@@ -135,7 +135,8 @@ void ShopWindow::RestartExpiryWait() {
     expiryWait.Stop();
     std::optional<int> soonest;
     for (const ShopManager::Offer& offer : currentShopItems) {
-        if (const int seconds = offer->SecondsUntilEnd(); seconds > 0) soonest = std::min(seconds, soonest.value_or(seconds));
+        if (const int seconds = offer->SecondsUntilEnd(); seconds > 0)
+            soonest = std::min(seconds, soonest.value_or(seconds));
     }
     if (soonest && IsActiveAndEnabled())
         expiryWait = DelayedAction(*this, {this, &ShopWindow::RefreshShopOffers}, static_cast<float>(*soonest), true);

@@ -18,7 +18,8 @@ namespace {
 bool ShowRange(Text& text, const Range& range) {
     const bool hasAny = range.min > 0 || range.max > 0;
     text.Host().Parent()->SetActive(hasAny);
-    text.SetText(range.min == range.max ? fmt::format("x {}", range.min) : fmt::format("{} - {}", range.min, range.max));
+    text.SetText(range.min == range.max ? fmt::format("x {}", range.min)
+                                        : fmt::format("{} - {}", range.min, range.max));
     return hasAny;
 }
 

@@ -55,7 +55,8 @@ void ShopPreview::Setup(ShopManager::Offer offer, BuyPlace place) {
 void ShopPreview::ShowPreview() {
     canvasGroup->SetInteractable(true);
     const auto alpha = [this] { return canvasGroup->Alpha(); };
-    Tween::To(canvasGroup, alpha, [this](float value) { canvasGroup->SetAlpha(value); }, 1, fadeInSeconds);
+    Tween::To(
+        canvasGroup, alpha, [this](float value) { canvasGroup->SetAlpha(value); }, 1, fadeInSeconds);
 }
 
 void ShopPreview::ClosePreview() {

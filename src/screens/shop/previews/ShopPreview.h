@@ -20,7 +20,8 @@ VANTEL_ENUM(BuyPlace, Shop, MainScreen, EventWindow);
 /// Base of the pop-ups that show one offer in detail. Buying happens only here.
 class ShopPreview : public Window {
 public:
-    /// Pushes the preview that an offer's layout names, not yet set up. Empty, and logged, if there is no such template.
+    /// Pushes the preview that an offer's layout names, not yet set up. Empty, and logged, if there is no such
+    /// template.
     static Ref<ShopPreview> Create(const std::string& name);
 
     bool IsFullscreen() const override { return false; }
