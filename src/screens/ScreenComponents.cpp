@@ -1,5 +1,6 @@
 #include "screens/ScreenComponents.h"
 
+#include "screens/album/AlbumComponents.h"
 #include "screens/bars/BarComponents.h"
 #include "screens/buffs/BuffComponents.h"
 #include "screens/lures/LureComponents.h"
@@ -19,6 +20,7 @@ void RegisterScreenComponents() {
     RegisterRewardComponents();
     RegisterProgressComponents();
     RegisterShopComponents();
+    RegisterAlbumComponents();
     RegisterMainComponents();
 }
 

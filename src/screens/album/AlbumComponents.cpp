@@ -1,0 +1,24 @@
+#include "screens/album/AlbumComponents.h"
+
+#include "core/assets/AssetBundleImage.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/scene/ComponentTypes.h"
+#include "screens/album/AlbumBase.h"
+#include "screens/album/AnimalOnBaseDisplayer.h"
+#include "screens/album/AnimateAnimalWithBase.h"
+#include "screens/album/LocationSelector.h"
+#include "screens/album/LocationThumbnail.h"
+#include "screens/bars/NotificationElement.h"
+#include "ui/lists/VirtualElementScrollSelection.h"
+#include "ui/texts/Localizer.h"
+
+namespace vantel {
+
+void RegisterAlbumComponents() {
+    ComponentTypes::Add<AlbumBase, AnimalOnBaseDisplayer, AnimateAnimalWithBase, LocationSelector, LocationThumbnail>();
+}
+
+}  // namespace vantel
