@@ -92,8 +92,8 @@ TEST_P(EveryScene, LeavesTheAnimalsGroundOpen) {
 }
 
 TEST_P(EveryScene, HasADioramaWithItsOwnLight) {
-    const auto stage = Scenes::LoadAdditive(LocationModel::Current()->BaseModel().assetName);
-    const auto camera = stage->Find<Camera>();
+    const auto stage = Spawn(fmt::format(R"(<Object use="diorama_{}"/>)", GetParam()));
+    const auto camera = stage->GetComponentInChildren<Camera>();
     camera->SetEnabled(true);
     camera->depth = 10;
     const Bitmap beside = StillPicture();
