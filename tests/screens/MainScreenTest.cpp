@@ -73,7 +73,7 @@ TEST_F(MainScreenTest, WeaponBadgeAndChanceBuffFollowTheLure) {
 
 TEST_F(MainScreenTest, MoreDuelPacksThanSlotsFillTheRow) {
     DuelBoosterInfo pack;
-    pack.set_duel_booster_id("duel_small");
+    pack.set_model_id("duel_small");
     for (int id = 1; id <= 5; ++id) {
         pack.set_id(id);
         Manager::m.rewardManager->AddDuelBoosterModel(pack);
