@@ -19,6 +19,7 @@
 #include "screens/bars/NotificationElement.h"
 #include "screens/bars/PlayerRow.h"
 #include "screens/buffs/BuffSelector.h"
+#include "screens/lures/LureCard.h"
 #include "screens/main/EventsContainer.h"
 #include "screens/main/SpecialOfferContainer.h"
 #include "screens/main/boosters/FreeBoostersContainer.h"
@@ -56,6 +57,11 @@ void MainWindow::Setup(int variant) {
     playerRow::BindBalance(HC, hardCurrency, hardButton);
     AddButtonListeners();
     receivedDuelBoosters->Setup();
+    // Equipping another lure changes the one that is shown, which is then asked for its successor.
+    currentLure->modelChangedValidator = [](const std::shared_ptr<LureModel>& shown) {
+        return shown->Equipped() ? shown : meta::Backpack().CurrentLure();
+    };
+    currentLure->Setup(meta::Backpack().CurrentLure());
 
     m.shopManager->buyItemWithId.Add(this, &MainWindow::OnItemBought);
     ShowOffer();

@@ -19,6 +19,7 @@ class AmountDisplayer;
 class AnimatedAmountDisplayer;
 class BuffSelector;
 class BuffSelectorNew;
+class LureCard;
 class NotificationElement;
 class ReceivedDuelBoosters;
 
@@ -82,6 +83,7 @@ private:
     Ref<Button> huntButton;
     Ref<Button> duelButton;
 
+    Ref<LureCard> currentLure;
     Ref<Image> lureFrame;
     /// Each of these four may be absent.
     Ref<ASpecialOfferContainer> specialOfferContainer;
@@ -102,9 +104,9 @@ private:
     VANTEL_FIELDS(MainWindow, Window, receivedDuelBoosters, buffSelector, buffSelectorNew, level, playerName,
                   playerImage, softCurrency, hardCurrency, playerProfileButton, softButton, hardButton, optionButton,
                   eventsButton, championshipsButton, rankingButton, shopButton, weaponButton, changeLureButton,
-                  huntButton, duelButton, lureFrame, specialOfferContainer, eventsContainer, freeBoostersContainer,
-                  shellBoosterContainer, eventIndicator, championshipsIndicator, upgradesLureAmount, weaponIndicator,
-                  noRankImage, currentRank);
+                  huntButton, duelButton, currentLure, lureFrame, specialOfferContainer, eventsContainer,
+                  freeBoostersContainer, shellBoosterContainer, eventIndicator, championshipsIndicator,
+                  upgradesLureAmount, weaponIndicator, noRankImage, currentRank);
 };
 
 }  // namespace vantel

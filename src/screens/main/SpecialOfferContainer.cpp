@@ -4,6 +4,8 @@
 #include "core/util/ExtensionMethods.h"
 #include "engine/canvas/controls/Button.h"
 #include "meta/shop/ShopItemInfoState.h"
+#include "screens/shop/previews/OfferPreviews.h"
+#include "screens/shop/slots/OfferItem.h"
 #include "ui/texts/AmountDisplayer.h"
 #include "ui/texts/Timer.h"
 
@@ -46,11 +48,24 @@ std::string ASpecialOfferContainer::GetCurrentOfferId() const {
     return isOffer ? currentOffer->Id() : std::string();
 }
 
-void ASpecialOfferContainer::OpenPreview() {}
+void ASpecialOfferContainer::OpenPreview() {
+    if (!isOffer) return;
+    Ref<ShopPreview> preview;
+    const bool opened = Guarded("opening the main screen's offer", [&] {
+        preview = ShopPreview::Create(currentOffer->Layout().popup_template());
+        if (!preview) return;
+        preview->Setup(currentOffer, BuyPlace::MainScreen);
+        preview->ShowPreview();
+        timeCounter->EndTimeAction.Add(preview, &ShopPreview::ClosePreview);
+        if (const auto bundle = preview.As<OfferPreview>()) bundle->SetTimer(timeCounter->TimeInSeconds());
+    });
+    if (opened) return;
+    if (preview) preview->ClosePreview();
+    TurnOffOffer();
+}
 
-void SpecialOfferContainer::ShowOffer(const ShopItemInfoState& /*offer*/, bool isSameAsLast) {
-    if (isSameAsLast) return;
-    DestroyChildren(*offerItemParent);
+void SpecialOfferContainer::ShowOffer(const ShopItemInfoState& offer, bool isSameAsLast) {
+    if (!isSameAsLast) OfferItem::FillRow(offerItemParent, itemTemplate, offer.Reward());
 }
 
 void SpecialOfferContainerNew::ShowOffer(const ShopItemInfoState& offer, bool /*isSameAsLast*/) {

@@ -14,6 +14,7 @@ namespace vantel {
 
 class AmountDisplayer;
 class AssetBundleImage;
+class OfferItem;
 class ShopItemInfoState;
 class Timer;
 
@@ -46,8 +47,9 @@ class SpecialOfferContainer : public ASpecialOfferContainer {
     void ShowOffer(const ShopItemInfoState& offer, bool isSameAsLast) override;
 
     Ref<SceneObject> offerItemParent;
+    Ref<OfferItem> itemTemplate;
 
-    VANTEL_FIELDS(SpecialOfferContainer, ASpecialOfferContainer, offerItemParent);
+    VANTEL_FIELDS(SpecialOfferContainer, ASpecialOfferContainer, offerItemParent, itemTemplate);
 };
 
 /// Shows the offer's picture and its discount.

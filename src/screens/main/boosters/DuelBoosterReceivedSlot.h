@@ -15,6 +15,7 @@ class Sprite;
 namespace vantel {
 
 class AssetBundleImage;
+class BoosterPreview;
 class DuelBoosterModel;
 class Localizer;
 class Timer;
@@ -45,6 +46,9 @@ private:
     void SetReadyToOpen() { ShowStatus(Status::ReadyToOpen); }
 
     void OnTap();
+    Routine KeepPriceCurrent();
+    void StartOpening();
+    void OpenEarly();
     void Claim(bool isForce);
 
     Ref<Animator> animator;
@@ -64,6 +68,8 @@ private:
     std::shared_ptr<Sprite> unlockBg;
 
     std::shared_ptr<DuelBoosterModel> model;
+    /// The one that it opened last.
+    Ref<BoosterPreview> preview;
 
     VANTEL_FIELDS(DuelBoosterReceivedSlot, Component, animator, boosterAssetBundle, background, boosterMask,
                   boosterObject, bottomText, timeCounter, tooltipButton, loader, button, lockBg, unlockBg);

@@ -4,9 +4,9 @@
 #include "core/util/ExtensionMethods.h"
 #include "engine/animation/Animator.h"
 #include "meta/rewards/RewardManager.h"
+#include "screens/shop/previews/BoosterPreview.h"
 #include "ui/texts/AmountDisplayer.h"
 #include "ui/texts/Timer.h"
-#include "ui/windows/WindowManager.h"
 
 namespace vantel {
 
@@ -35,7 +35,9 @@ void AFreeBoostersContainer::Claim() {
     Manager::m.rewardManager->ClaimFreeBoosterRequest();
 }
 
-void AFreeBoostersContainer::ShowInfo() {}
+void AFreeBoostersContainer::ShowInfo() {
+    BoosterPreview::ShowContents(Booster());
+}
 
 void FreeBoosterSlot::SetLocked(bool locked) {
     lockedImage->SetActive(locked);

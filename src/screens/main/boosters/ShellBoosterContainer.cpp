@@ -5,8 +5,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Text.h"
 #include "meta/rewards/RewardManager.h"
+#include "screens/shop/previews/BoosterPreview.h"
 #include "ui/texts/Timer.h"
-#include "ui/windows/WindowManager.h"
 
 namespace vantel {
 
@@ -50,7 +50,12 @@ void AShellBoosterContainer::Claim() {
     Manager::m.rewardManager->ClaimShellBoosterRequest();
 }
 
-void AShellBoosterContainer::ShowInfo() {}
+void AShellBoosterContainer::ShowInfo() {
+    BoosterPreview::ShowContents(Booster())->SetupCta("mainscreen_shell_boosters_tooltip_title",
+                                                      "mainscreen_shell_boosters_tooltip_description",
+                                                      {std::to_string(shellBoostersModel->ShellsNeeded()),
+                                                       std::to_string(shellBoostersModel->savedShellBoosters.Value())});
+}
 
 void ShellBoosterContainer::ShowStage(Stage stage) {
     SetActive(timer, stage == Stage::DailyLimitReached);
