@@ -20,13 +20,15 @@ struct ServiceSettings {
     std::string crosspromoUrl;
     std::string crosspromoTestUrl;
     std::string analyticsTestUrl;
+    std::string makerSiteUrl;
+    std::string makerPageUrl;
 
     /// Who the player is to the stand-ins for the platform's sign-in and the social network.
     std::string platformUserId = "local-user";
     std::string socialUserId = "100000000000001";
 
     VANTEL_RECORD(ServiceSettings, pushAppId, attributionDevKey, packageName, facebookAppId, crosspromoDevUrl,
-                  crosspromoUrl, crosspromoTestUrl, analyticsTestUrl, platformUserId, socialUserId);
+                  crosspromoUrl, crosspromoTestUrl, analyticsTestUrl, makerSiteUrl, makerPageUrl, platformUserId, socialUserId);
 };
 
 }  // namespace vantel

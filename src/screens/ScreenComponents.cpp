@@ -9,6 +9,8 @@
 #include "screens/rewards/RewardComponents.h"
 #include "screens/shop/ShopComponents.h"
 #include "screens/startup/StartupComponents.h"
+#include "screens/profile/ProfileComponents.h"
+#include "screens/settings/SettingsComponents.h"
 
 namespace vantel {
 
@@ -22,6 +24,8 @@ void RegisterScreenComponents() {
     RegisterShopComponents();
     RegisterAlbumComponents();
     RegisterMainComponents();
+    RegisterProfileComponents();
+    RegisterSettingsComponents();
 }
 
 }  // namespace vantel

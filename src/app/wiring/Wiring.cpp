@@ -31,6 +31,7 @@
 #include "platform/telemetry/StatsManager.h"
 #include "screens/GamePresenter.h"
 #include "screens/startup/MenuABTestsManager.h"
+#include "screens/settings/AccountConflictWindow.h"
 
 namespace vantel {
 namespace {
@@ -74,6 +75,7 @@ void WirePorts(const SettingsFile& settings) {
     Services::Get<ServerTable>() = settings.servers;
     Services::Get<ServiceSettings>() = settings.services;
     StandIns::Provide();
+    Services::Get<AccountConflictPort>().show = &AccountConflictWindow::Open;
     Services::Provide<InAppStore>(std::make_shared<IAPManagerStore>());
     WireLogin();
     Services::Provide<WindowPort>(std::make_shared<GameWindowPort>());

@@ -13,6 +13,7 @@ public:
 
     /// Takes the sprite away, unless `entry` is the one that is shown.
     void ClearIfChanged(const AssetBundleEntry& entry);
+    void SetDefaultSprite(std::shared_ptr<Sprite> sprite) { defaultSprite = std::move(sprite); }
 
 private:
     AssetHandle Load(const AssetBundleEntry& entry) override;

@@ -1,10 +1,9 @@
 #include "ui/widgets/Relays.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/base/Strings.h"
 #include "engine/canvas/Text.h"
-#include "engine/system/Device.h"
 #include "engine/system/Screen.h"
+#include "core/util/Links.h"
 
 namespace vantel {
 
@@ -27,14 +26,7 @@ void HyperlinkController::OnCreate() {
 
 void HyperlinkController::OnPointerClick(const PointerEvent& event) {
     const auto address = GetComponent<Text>()->LinkAt(event.position);
-    if (!address) return;
-    // Texts are downloaded, and other kinds of address could open files or start programs.
-    const std::string lower = ToLower(*address);
-    if (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:")) {
-        Device::Current().OpenAddress(*address);
-    } else {
-        Log::Error("The link \"{}\" is no web or mail address", *address);
-    }
+    if (address) OpenLink(*address);
 }
 
 }  // namespace vantel

@@ -90,6 +90,7 @@ void TextInput::Insert(std::string_view text) {
         const bool isDigit = character >= U'0' && character <= U'9';
         const bool isSign = character == U'-' && caretIndex == 0;
         if (character < U' ' || (integerOnly && !isDigit && !isSign)) continue;
+        if (acceptsCharacter != nullptr && !acceptsCharacter(character, caretIndex)) continue;
         characters.insert(caretIndex++, 1, character);
     }
 }

@@ -23,6 +23,9 @@ public:
 
     void OnPointerDown(const PointerEvent& event) override;
 
+    /// Asked about each character, with the place where it would go; one that it refuses is dropped.
+    bool (*acceptsCharacter)(char32_t character, size_t position) = nullptr;
+
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
 
