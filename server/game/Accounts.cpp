@@ -152,7 +152,11 @@ void Resume(Turn& turn) {
     if (!animals.contains(player.duel().own().picked_prey()) || !animals.contains(player.duel().bot().picked_prey())) {
         player.clear_duel();
     }
-    if (!duels::IsDuelAnimal(turn, player.equipped_lure())) gear::EquipOwnedLure(turn);
+    if (!player.has_duel()) {
+        gear::EquipOwnedLure(turn);
+    } else if (!duels::IsDuelAnimal(turn, player.equipped_lure())) {
+        player.set_equipped_lure(player.duel().own().picked_prey());
+    }
     events::DropUnplayed(turn);
     Advance(turn);
 }

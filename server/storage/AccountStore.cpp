@@ -13,13 +13,17 @@ namespace {
 constexpr int busyTimeoutMilliseconds = 2000;
 
 // A commit reaches the operating system before it returns, so killing the process loses nothing. Only a power cut can
-// cost the last moments, which spares a disk flush for every request.
+// cost the last moments, which spares a disk flush for every request. The lock keeps a second server off the
+// folder, where each would overwrite what the other has acknowledged.
 constexpr const char* schema = R"(
+    PRAGMA locking_mode = EXCLUSIVE;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
     CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, state BLOB NOT NULL);
     CREATE TABLE IF NOT EXISTS identities (
         kind TEXT NOT NULL, digest TEXT NOT NULL, player INTEGER NOT NULL, PRIMARY KEY (kind, digest));
+    BEGIN EXCLUSIVE;
+    COMMIT;
 )";
 
 void Check(sqlite3* database, int status) {

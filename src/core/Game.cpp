@@ -42,6 +42,9 @@ Ref<Manager> Game::Get(const std::type_info& type, Factory create) {
 void Game::OnCreate() {
     instance = this;
     Engine::SetTargetFrameRate(initialFrameRate);
+    // A restart may have cut a slow motion short.
+    Time::SetScale(1);
+    Time::SetFixedDelta(Time::defaultFixedSeconds);
     Log::SetFilter(Engine::IsDebugBuild() ? LogLevel::Message : LogLevel::Error);
     Shader::Globals().EnableKeyword("GAME_RUNNING");
     Manager::m = {};

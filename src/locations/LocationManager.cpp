@@ -7,6 +7,7 @@
 #include "meta/equipment/EquipmentManager.h"
 #include "meta/player/PlayerManager.h"
 #include "meta/world/LureModel.h"
+#include "meta/Common.h"
 
 namespace vantel {
 
@@ -16,7 +17,7 @@ void LocationManager::OnCreate() {
 }
 
 void LocationManager::OnLoginReply(const LoginReply&) {
-    m.contentManager->onContentLoaded.AddCallback(this, &LocationManager::OnContentLoaded);
+    meta::WhenContentLoaded(this, [this] { OnContentLoaded(); });
 }
 
 /// The player manager has had the reply first: it has opened the available locations and settled on a lure.

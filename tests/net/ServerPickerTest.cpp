@@ -54,6 +54,7 @@ TEST_F(ServerPickerTest, ConnectsToTheEditedCopyAndRemembersTheChoiceButNotTheEd
     Tap("overrideAuth");
     Tap("connect");
     EXPECT_EQ(AcceptLogin().auth_id(), "mine");
+    EXPECT_EQ(log.Count("borrowed") + log.Count("mine"), 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ protected:
         Services::Get<AccountConflictPort>().show = [this](const AccountLinkInfo& info, Callback<> remote,
                                                            Callback<> local) {
             offered = info.playerInfo->playerId;
+            EXPECT_EQ(info.playerInfo->level.Value(), 1);
             chooseRemote = std::move(remote);
             chooseLocal = std::move(local);
         };

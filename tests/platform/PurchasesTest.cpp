@@ -45,6 +45,7 @@ TEST_F(Purchases, AVerifiedPurchaseIsConfirmedReportedAndGrantedOnce) {
     Frames(10);
     EXPECT_EQ(ends, "ok ");
     EXPECT_EQ(Received("PurchaseShopItemWithInAppRequest"), 1);
+    EXPECT_THAT(Server("last PurchaseShopItemWithInAppRequest"), testing::HasSubstr("price: 1999\n"));
     EXPECT_EQ(StandInStore::UnconfirmedCount(), 0);
     EXPECT_TRUE(presenter->lastPopup);
     EXPECT_EQ(ServerState().unclaimed_packs_size(), 1);
@@ -99,6 +100,26 @@ TEST_F(Purchases, AnInterruptedPurchaseIsGrantedAtTheNextStart) {
     LogIn();
     EXPECT_EQ(Received("VerifyReceiptRequest"), 1);
     EXPECT_EQ(ServerState().unclaimed_packs_size(), 1);
+}
+
+TEST_F(Purchases, EachPackOfAVerificationIsHandedOverOnceWhateverItLists) {
+    LogIn();
+    StoreListener listener;
+    listener.Init({"gems_1", "gems_2"});
+    Frames();
+    std::string heard;
+    listener.itemBought.Add(this, [&](const StoreProduct& product, const GrantedItemPackInfo& pack) { heard += fmt::format("{}:{} ", product.id, pack.id()); });
+    listener.verificationEnded.Add(this, [&](const StoreProduct& product) { heard += product.id + ". "; });
+
+    const std::pair<std::string, std::string> replies[] = {
+        {"in_apps_ids: ['gems_1', 'gone', 'gems_2'] rewards: [{id: 1}, {id: 2}, {id: 3}]", "gems_1:1 gems_2:2 gems_2:3 gems_1. gems_2. "},
+        {"in_apps_ids: 'gems_1'", "gems_1. "},
+        {"rewards: {id: 1}", "gems_1. "},
+    };
+    for (const auto& [reply, expected] : replies) {
+        listener.OnVerified(StoreProduct(*listener.GetProduct("gems_1")), Wire<VerifyReceiptReply>(reply));
+        EXPECT_EQ(std::exchange(heard, {}), expected);
+    }
 }
 
 TEST_F(Purchases, TheEditorStoreGivesThePayloadBackAsItsReceipt) {

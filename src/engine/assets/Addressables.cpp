@@ -91,7 +91,7 @@ AssetHandle Addressables::LoadTemplate(std::string name) {
 }
 
 AssetHandle Addressables::Instantiate(std::string name, Ref<SceneObject> parent) {
-    const bool hasParent = static_cast<bool>(parent);
+    const bool hasParent = parent.Life() != Lifetime{};
     return Start(name, [name, parent, hasParent, restarts = Scenes::SingleLoadCount()](AssetHandle::Load& load) {
         // Whoever asked has gone, and the instance would be left over for good.
         if (restarts != Scenes::SingleLoadCount() || (hasParent && !parent)) {

@@ -113,8 +113,9 @@ void TemplateBuilder::Open(const DataNode& node, SceneObject& object) {
     if (node.Find("index") != nullptr) object.SetSiblingIndex(node.Int("index"));
     if (const std::string* layerName = node.Find("layer")) {
         const Layer before = object.layer;
+        const Layer named = node.Blame("layer", [&] { return Layer::Named(*layerName); });
         object.ForEachInTree([&](SceneObject& below) {
-            if (below.layer == before) below.layer = Layer::Named(*layerName);
+            if (below.layer == before) below.layer = named;
         });
     }
     for (const auto& [name, text] : node.attributes) {

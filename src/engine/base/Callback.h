@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 #include "engine/base/Owner.h"
@@ -37,19 +38,19 @@ public:
     Callback(T* owner, Function target) {
         if constexpr (std::is_member_function_pointer_v<Function>) {
             id = CallbackId(owner->Life(), target);
-            function = [owner, target]([[maybe_unused]] Args... args) {
+            Keep([owner, target]([[maybe_unused]] Args... args) {
                 if constexpr (std::is_invocable_v<Function, T*, Args&...>) {
                     (owner->*target)(args...);
                 } else {
                     (owner->*target)();
                 }
-            };
+            });
         } else {
             id = CallbackId(owner->Life());
             if constexpr (std::is_invocable_v<Function&, Args...>) {
-                function = std::move(target);
+                Keep(std::move(target));
             } else {
-                function = [target = std::move(target)](Args...) mutable { target(); };
+                Keep([target = std::move(target)](Args...) mutable { target(); });
             }
         }
     }
@@ -62,14 +63,19 @@ public:
     explicit operator bool() const { return id.owner.IsAlive(); }
 
     void operator()(Args... args) const {
-        if (*this) function(args...);
+        // The function may replace or destroy this callback while it runs.
+        if (const auto running = *this ? function : nullptr) (*running)(args...);
     }
 
     const CallbackId& Id() const { return id; }
 
 private:
+    using Body = std::function<void(Args...)>;
+
+    void Keep(Body body) { function = std::make_shared<const Body>(std::move(body)); }
+
     CallbackId id;
-    std::function<void(Args...)> function;
+    std::shared_ptr<const Body> function;
 };
 
 }  // namespace engine

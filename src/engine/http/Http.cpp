@@ -15,6 +15,8 @@ namespace {
 
 constexpr size_t largestBodyBytes = 256U << 20U;
 constexpr long mostRedirects = 10;
+/// A server that sends nothing for this long has failed, however long the request may take as a whole.
+constexpr long longestSilenceSeconds = 30;
 constexpr int pollMilliseconds = 1000;
 
 template <class T, auto release>
@@ -67,6 +69,9 @@ void Configure(CURL* easy, const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, longestSilenceSeconds);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, longestSilenceSeconds);
     if (IsLoopback(request.url)) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
 
     if (request.method == "POST" || !request.body.empty()) {

@@ -16,6 +16,11 @@ Vec3 Reciprocal(Vec3 scale) {
     return {part(scale.x), part(scale.y), part(scale.z)};
 }
 
+/// An empty parent means the root; one that was destroyed must not be taken for that.
+void RefuseDestroyed(const Ref<SceneObject>& parent) {
+    if (!parent && parent.Life() != Lifetime{}) MissingReference::Throw(typeid(parent), true);
+}
+
 }  // namespace
 
 SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {}
@@ -23,6 +28,7 @@ SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {
 SceneObject::~SceneObject() = default;
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
+    RefuseDestroyed(parent);
     SceneObject& object = Insert(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))), parent.Get(),
                                  parent ? *parent->scene : Scenes::Active());
     World::Current().RefreshActivity(object);
@@ -89,6 +95,7 @@ SceneObject& SceneObject::CopyTree(SceneObject* newParent, Scene& newScene) cons
 }
 
 Ref<SceneObject> SceneObject::Clone(Ref<SceneObject> newParent, Keep keep) const {
+    RefuseDestroyed(newParent);
     const Ref<SceneObject> copy = &CopyTree(newParent.Get(), newParent ? *newParent->scene : Scenes::Active());
     copy->name += "(Clone)";
     if (keep == Keep::World) copy->PlaceInWorld(Position(), Rotation(), WorldScale());
@@ -127,6 +134,7 @@ void SceneObject::SetActive(bool value) {
 }
 
 void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
+    RefuseDestroyed(newParent);
     if (newParent.Get() == parent) return;
     if (newParent && newParent->IsWithin(*this)) throw std::logic_error(Path() + " cannot be put below itself");
     Move(newParent.Get(), newParent ? *newParent->scene : *scene, keep);

@@ -247,7 +247,7 @@ private:
     bool dying = false;
 };
 
-/// Clones the object that carries `original` and gives the same component of the copy.
+/// Clones the object that carries `original` and gives the copy's first component of that class.
 template <class T>
 Ref<T> Instantiate(const Ref<T>& original, Ref<SceneObject> parent = {}, Keep keep = Keep::Local) {
     if constexpr (std::same_as<T, SceneObject>) {

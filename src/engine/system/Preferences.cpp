@@ -53,7 +53,7 @@ Preferences::Preferences() {
 }
 
 Preferences::~Preferences() {
-    WriteChanges();
+    WriteAll();
 }
 
 bool Preferences::HasKey(std::string_view key) {
@@ -106,7 +106,7 @@ void Preferences::SetString(std::string_view key, std::string value) {
 }
 
 void Preferences::Save() {
-    Services::Get<Preferences>().WriteChanges();
+    Services::Get<Preferences>().WriteAll();
 }
 
 void Preferences::Read() {
@@ -141,9 +141,14 @@ void Preferences::SetAside() {
     }
 }
 
+void Preferences::WriteAll() {
+    changed = changed || lastWriteFailed;
+    WriteChanges();
+}
+
 void Preferences::WriteChanges() {
     if (!std::exchange(changed, false) || file.empty()) return;
-    Guarded("saving the preferences", [this] {
+    lastWriteFailed = !Guarded("saving the preferences", [this] {
         auto document = nlohmann::json::object();
         for (const auto& entry : values) {
             std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);

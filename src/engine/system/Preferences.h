@@ -45,10 +45,13 @@ private:
     void Read();
     void SetAside();
     void WriteChanges();
+    /// Also what an earlier write failed to keep, which is not tried again in every frame.
+    void WriteAll();
 
     std::filesystem::path file;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
+    bool lastWriteFailed = false;
 };
 
 }  // namespace engine

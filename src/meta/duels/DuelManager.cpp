@@ -79,10 +79,11 @@ void DuelManager::OnDuelPending(const DuelInfo& info) {
     isWaiting = isMatchmaking = false;
     if (currentDuel) return OnDuelUpdated(info);
 
-    StartDuel(info);
+    if (!Guarded("Skipping a duel", [&] { StartDuel(info); })) return onMatchmakingLeft();
     const auto duel = currentDuel;
     onDuelStarted(duel);
     const DuelParticipantState& side = *duel->playerState;
+    if (!side.pickedPrey.Value() && side.pickablePreys.Count() == 0) return;
     const auto& prey = side.pickedPrey.Value() ? side.pickedPrey.Value() : side.pickablePreys.First();
     meta::Backpack().SetCurrentLure(prey->Lure());
 }

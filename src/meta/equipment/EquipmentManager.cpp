@@ -27,10 +27,11 @@ void EquipmentManager::OnLoginReply(const LoginReply& reply) {
 }
 
 void EquipmentManager::OnContentLoaded(const LoginReply& reply) {
-    CheckLureAvailability();
-    for (const auto& [key, record] : meta::Content().weapons) {
+    Guarded("Checking the lures", [this] { CheckLureAvailability(); });
+    for (const auto& entry : meta::Content().weapons) {
+        const WeaponContentModel& record = entry.second;
         const auto* progress = meta::FindBy(reply.weapons(), &WeaponInfo::id, record.id);
-        weaponStates.TryAdd(record.id, std::make_shared<WeaponState>(meta::Share(record), progress));
+        Guarded("Skipping a weapon", [&] { weaponStates.TryAdd(record.id, std::make_shared<WeaponState>(meta::Share(record), progress)); });
     }
 }
 

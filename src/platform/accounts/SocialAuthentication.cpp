@@ -51,7 +51,9 @@ void LinkingAuthentication::Resolve(const std::optional<AccountLinkInfo>& linked
         OnConnected();
     } else {
         meta::QueuePopup(meta::Popup::CONFLICT_WINDOW, {this, [this, other = *linked] {
-                                                            Services::Get<AccountConflictPort>().show(
+                                                            // The answer may have come before the content, without which no level can be worked out.
+other.playerInfo->level.SetValue(PlayerPublicInfoModel::CalculateLevel(other.playerInfo->xp.Value()));
+Services::Get<AccountConflictPort>().show(
                                                                 other, {this, &LinkingAuthentication::Restore},
                                                                 {this, &LinkingAuthentication::Connect});
                                                         }});

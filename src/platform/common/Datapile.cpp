@@ -46,6 +46,18 @@ private:
     Json rows = Json::array();
 };
 
+/// Stores its batches again at its end, so also when the routine that posts them is stopped or outlives the pile.
+struct Unsent {
+    ~Unsent() {
+        Datapile successor(endpoint);
+        for (std::string& batch : batches) (pile ? *pile : successor).add(std::move(batch));
+    }
+
+    Ref<Datapile> pile;
+    std::string endpoint;
+    std::vector<std::string> batches;
+};
+
 }  // namespace
 
 int32_t Util::now() {
@@ -66,11 +78,8 @@ void Datapile::add(std::string rows) {
 }
 
 Routine Datapile::send() {
-    // The routine runs on a component of the caller's, which may outlive the pile.
-    const Ref<Datapile> self = this;
-    const std::string endpoint = homeUrl;
-
-    std::vector<std::string> batches;
+    Unsent unsent{this, homeUrl};
+    std::vector<std::string>& batches = unsent.batches;
     for (int id = 1; id < nextId; ++id) {
         batches.push_back(Preferences::GetString(DatapileUtil::key(id)));
         Preferences::DeleteKey(DatapileUtil::key(id));
@@ -80,15 +89,14 @@ Routine Datapile::send() {
 
     const std::string data = Json(batches).dump();
     Log::Message("Event Data sending: {}", data);
-    const HttpCall call = Http::Send(HttpRequest::PostForm(endpoint + "/event/track", {{"data", data}}));
+    const HttpCall call = Http::Send(HttpRequest::PostForm(homeUrl + "/event/track", {{"data", data}}));
     const HttpResponse response = co_await call;
     if (response.Succeeded()) {
         Log::Message("Event Data Sent");
-        co_return;
+        batches.clear();
+    } else {
+        Log::Error("Event Data not sent: {}", response.error);
     }
-    Log::Error("Event Data not sent: {}", response.error);
-    Datapile successor(endpoint);
-    for (std::string& batch : batches) (self ? *self : successor).add(std::move(batch));
 }
 
 void Test::OnCollisionEnter() {

@@ -23,6 +23,8 @@ public:
     void OnPurchaseSucceeded(const std::string& productId, const std::string& receipt,
                              const std::string& transactionId) override;
     void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason) override;
+    /// The game server's answer to the receipt of a purchase.
+    void OnVerified(const StoreProduct& purchased, const VerifyReceiptReply& reply);
 
     Event<> initialized;
     Event<InitializationFailureReason> initializationFailed;
@@ -33,8 +35,6 @@ public:
     Event<const StoreProduct&> verificationEnded;
 
 private:
-    void OnVerified(const StoreProduct& purchased, const VerifyReceiptReply& reply);
-
     PlatformStore* store = nullptr;
     std::vector<StoreProduct> products;
     bool isInitialized = false;

@@ -57,6 +57,19 @@ TEST(Events, SurviveBeingDestroyedByASubscriber) {
     EXPECT_EQ(listener.heard, "7");
 }
 
+TEST(Callbacks, MayBeReplacedFromWithin) {
+    Listener listener;
+    Callback<> callback;
+    auto held = std::make_shared<int>();
+    const std::weak_ptr<int> watched = held;
+    callback = {&listener, [&callback, watched, held = std::move(held)] {
+        callback = {};
+        EXPECT_FALSE(watched.expired());
+    }};
+    callback();
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST(Refs, DoNotComeBackToLifeWhenTheirSlotIsReused) {
     auto first = std::make_unique<Listener>();
     const Ref<Listener> stale = first;
