@@ -125,9 +125,11 @@ ClaimDuelBoosterReply ClaimDuelPack(Turn& turn, const ClaimDuelBoosterRequest& r
     const auto& model = Named(turn.content.duelBoosters, pack->model_id());
     const Millis timeLeft = pack->opens_at() == 0 ? model.durationInSeconds * second : pack->opens_at() - turn.now;
     if (request.force()) {
-        // The client's timer may be a little ahead, and a player who has just the price that it shows must get the pack.
+        // The client's timer may be a little ahead, and a player who has just the price that it shows must get the
+        // pack.
         const int price = EarlyPrice(model, timeLeft);
-        backpack::Spend(turn, HC, backpack::Balance(turn, HC) < price ? EarlyPrice(model, timeLeft - clockTolerance) : price);
+        backpack::Spend(turn, HC,
+                        backpack::Balance(turn, HC) < price ? EarlyPrice(model, timeLeft - clockTolerance) : price);
     } else {
         Require(pack->opens_at() != 0 && timeLeft <= clockTolerance, "the duel pack is not open yet");
     }

@@ -4,10 +4,10 @@
 #include "core/settings/SettingsManager.h"
 #include "engine/render/Camera.h"
 #include "locations/Location.h"
+#include "meta/Common.h"
 #include "meta/equipment/EquipmentManager.h"
 #include "meta/player/PlayerManager.h"
 #include "meta/world/LureModel.h"
-#include "meta/Common.h"
 
 namespace vantel {
 

@@ -28,7 +28,8 @@ struct ServiceSettings {
     std::string socialUserId = "100000000000001";
 
     VANTEL_RECORD(ServiceSettings, pushAppId, attributionDevKey, packageName, facebookAppId, crosspromoDevUrl,
-                  crosspromoUrl, crosspromoTestUrl, analyticsTestUrl, makerSiteUrl, makerPageUrl, platformUserId, socialUserId);
+                  crosspromoUrl, crosspromoTestUrl, analyticsTestUrl, makerSiteUrl, makerPageUrl, platformUserId,
+                  socialUserId);
 };
 
 }  // namespace vantel

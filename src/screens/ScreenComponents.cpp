@@ -5,12 +5,12 @@
 #include "screens/buffs/BuffComponents.h"
 #include "screens/lures/LureComponents.h"
 #include "screens/main/MainComponents.h"
+#include "screens/profile/ProfileComponents.h"
 #include "screens/progress/ProgressComponents.h"
 #include "screens/rewards/RewardComponents.h"
+#include "screens/settings/SettingsComponents.h"
 #include "screens/shop/ShopComponents.h"
 #include "screens/startup/StartupComponents.h"
-#include "screens/profile/ProfileComponents.h"
-#include "screens/settings/SettingsComponents.h"
 
 namespace vantel {
 

@@ -108,11 +108,14 @@ TEST_F(Purchases, EachPackOfAVerificationIsHandedOverOnceWhateverItLists) {
     listener.Init({"gems_1", "gems_2"});
     Frames();
     std::string heard;
-    listener.itemBought.Add(this, [&](const StoreProduct& product, const GrantedItemPackInfo& pack) { heard += fmt::format("{}:{} ", product.id, pack.id()); });
+    listener.itemBought.Add(this, [&](const StoreProduct& product, const GrantedItemPackInfo& pack) {
+        heard += fmt::format("{}:{} ", product.id, pack.id());
+    });
     listener.verificationEnded.Add(this, [&](const StoreProduct& product) { heard += product.id + ". "; });
 
     const std::pair<std::string, std::string> replies[] = {
-        {"in_apps_ids: ['gems_1', 'gone', 'gems_2'] rewards: [{id: 1}, {id: 2}, {id: 3}]", "gems_1:1 gems_2:2 gems_2:3 gems_1. gems_2. "},
+        {"in_apps_ids: ['gems_1', 'gone', 'gems_2'] rewards: [{id: 1}, {id: 2}, {id: 3}]",
+         "gems_1:1 gems_2:2 gems_2:3 gems_1. gems_2. "},
         {"in_apps_ids: 'gems_1'", "gems_1. "},
         {"rewards: {id: 1}", "gems_1. "},
     };

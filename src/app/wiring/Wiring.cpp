@@ -30,8 +30,8 @@
 #include "platform/standins/StandIns.h"
 #include "platform/telemetry/StatsManager.h"
 #include "screens/GamePresenter.h"
-#include "screens/startup/MenuABTestsManager.h"
 #include "screens/settings/AccountConflictWindow.h"
+#include "screens/startup/MenuABTestsManager.h"
 
 namespace vantel {
 namespace {

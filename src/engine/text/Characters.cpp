@@ -14,12 +14,14 @@ hb_unicode_general_category_t CategoryOf(char32_t character) {
 bool IsLetterOrDigit(char32_t character) {
     const auto category = CategoryOf(character);
     return category == HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER ||
-           (category >= HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER && category <= HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER);
+           (category >= HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER &&
+            category <= HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER);
 }
 
 bool IsPunctuation(char32_t character) {
     const auto category = CategoryOf(character);
-    return category >= HB_UNICODE_GENERAL_CATEGORY_CONNECT_PUNCTUATION && category <= HB_UNICODE_GENERAL_CATEGORY_OPEN_PUNCTUATION;
+    return category >= HB_UNICODE_GENERAL_CATEGORY_CONNECT_PUNCTUATION &&
+           category <= HB_UNICODE_GENERAL_CATEGORY_OPEN_PUNCTUATION;
 }
 
 }  // namespace engine

@@ -31,7 +31,8 @@ void EquipmentManager::OnContentLoaded(const LoginReply& reply) {
     for (const auto& entry : meta::Content().weapons) {
         const WeaponContentModel& record = entry.second;
         const auto* progress = meta::FindBy(reply.weapons(), &WeaponInfo::id, record.id);
-        Guarded("Skipping a weapon", [&] { weaponStates.TryAdd(record.id, std::make_shared<WeaponState>(meta::Share(record), progress)); });
+        Guarded("Skipping a weapon",
+                [&] { weaponStates.TryAdd(record.id, std::make_shared<WeaponState>(meta::Share(record), progress)); });
     }
 }
 

@@ -36,7 +36,9 @@ void PresentResult(const EventContentModel& event, const EventClaimedInfo& resul
 
 void EventsManager::OnStart() {
     m.shopManager->buyItemWithId.Add(this, &EventsManager::OnShopItemPurchased);
-    taskUpdateListener = {this, [this](const EventTaskUpdateInfo& update) { meta::WhenContentLoaded(this, [this, update] { OnTaskUpdate(update); }); }};
+    taskUpdateListener = {this, [this](const EventTaskUpdateInfo& update) {
+                              meta::WhenContentLoaded(this, [this, update] { OnTaskUpdate(update); });
+                          }};
     newEventListener = {this, &EventsManager::OnNewEventStarted};
     newShopItemListener = {this, &EventsManager::OnNewShopItem};
 }

@@ -50,13 +50,14 @@ void LinkingAuthentication::Resolve(const std::optional<AccountLinkInfo>& linked
     } else if (Manager::m.playerManager->IsMe(linked->playerInfo->playerId)) {
         OnConnected();
     } else {
-        meta::QueuePopup(meta::Popup::CONFLICT_WINDOW, {this, [this, other = *linked] {
-                                                            // The answer may have come before the content, without which no level can be worked out.
-other.playerInfo->level.SetValue(PlayerPublicInfoModel::CalculateLevel(other.playerInfo->xp.Value()));
-Services::Get<AccountConflictPort>().show(
-                                                                other, {this, &LinkingAuthentication::Restore},
-                                                                {this, &LinkingAuthentication::Connect});
-                                                        }});
+        meta::QueuePopup(
+            meta::Popup::CONFLICT_WINDOW,
+            {this, [this, other = *linked] {
+                 // The answer may have come before the content, without which no level can be worked out.
+                 other.playerInfo->level.SetValue(PlayerPublicInfoModel::CalculateLevel(other.playerInfo->xp.Value()));
+                 Services::Get<AccountConflictPort>().show(other, {this, &LinkingAuthentication::Restore},
+                                                           {this, &LinkingAuthentication::Connect});
+             }});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/ComponentTypes.h"
 #include "hunt/HuntEvents.h"
+#include "hunt/flows/HuntingManager.h"
 #include "locations/LocationManager.h"
 #include "meta/world/LocationModel.h"
 #include "net/session/ConnectionManager.h"
@@ -51,7 +52,7 @@ LoadingProgress& Loading() {
 }
 
 Activity HuntActivity() {
-    return Activity::NONE;
+    return Manager::m.huntingManager ? Manager::m.huntingManager->CurrentGameplayBinding().sampleType : Activity::NONE;
 }
 
 /// Screens that hide the location are named in its place.

@@ -6,6 +6,7 @@
 #include "meta/Common.h"
 #include "meta/player/PlayerManager.h"
 #include "platform/social/FacebookManager.h"
+#include "screens/profile/PlayerProfileWindow.h"
 #include "screens/shop/ShopWindow.h"
 #include "ui/texts/AnimatedAmountDisplayer.h"
 #include "ui/windows/WindowManager.h"
@@ -21,7 +22,9 @@ void OpenShopAt(Currency currency) {
     ShopWindow::PushOrGoToTab(currency == HC ? ShopWindow::SHOP_HARD_LINGROVE : ShopWindow::SHOP_SOFT_LINGROVE);
 }
 
-void OpenOwnProfile() {}
+void OpenOwnProfile() {
+    PlayerProfileWindow::Open();
+}
 
 }  // namespace
 

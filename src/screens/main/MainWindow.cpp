@@ -25,6 +25,7 @@
 #include "screens/main/boosters/FreeBoostersContainer.h"
 #include "screens/main/boosters/ReceivedDuelBoosters.h"
 #include "screens/main/boosters/ShellBoosterContainer.h"
+#include "screens/settings/SettingsWindow.h"
 #include "screens/shop/ShopWindow.h"
 #include "ui/texts/AmountDisplayer.h"
 #include "ui/windows/WindowManager.h"
@@ -146,7 +147,9 @@ void MainWindow::OnItemBought(const std::string& offerId) {
     if (specialOfferContainer && offerId == specialOfferContainer->GetCurrentOfferId()) WaitForOfferRefresh();
 }
 
-void MainWindow::OpenSettings() {}
+void MainWindow::OpenSettings() {
+    Manager::m.windowManager->Push<SettingsWindow>()->Setup();
+}
 
 void MainWindow::OpenEvents() {}
 

@@ -79,9 +79,11 @@ void PlayerInfo::SetAvatar() {
     const auto& startingAvatars = meta::Content().playerGenerator.startingAvatars;
     if (!info->facebookId.Value().empty()) {
         // A list may have lent this block to another player by the time the picture comes.
-        Manager::m.facebookManager->GetAvatar(info->facebookId.Value(), {this, [this](const std::string& id, std::shared_ptr<Sprite> picture) {
-            if (id == info->facebookId.Value()) avatarImage->SetSprite(std::move(picture));
-        }});
+        Manager::m.facebookManager->GetAvatar(info->facebookId.Value(),
+                                              {this, [this](const std::string& id, std::shared_ptr<Sprite> picture) {
+                                                   if (id == info->facebookId.Value())
+                                                       avatarImage->SetSprite(std::move(picture));
+                                               }});
     } else if (!isPlayer && !startingAvatars.empty()) {
         const int64_t lowBits = static_cast<int32_t>(info->playerId);
         avatar->SetEntry(startingAvatars[static_cast<size_t>(std::abs(lowBits)) % startingAvatars.size()]);

@@ -57,9 +57,9 @@ private:
 
     std::shared_ptr<PlayerPublicInfoModel> info;
 
-    VANTEL_FIELDS(PlayerInfo, Component, avatarWidthWithLaures, showLevel, showElo, showClan, showAvatarLaures, avatarLayout,
-                  avatar, avatarImage, leftLaure, rightLaure, avatarFrame, flagIcon, playerNameTMP, playerLevelIcon,
-                  playerLevel, eloIcon, eloAmount, clanFlag, clanName, profilePanelButton);
+    VANTEL_FIELDS(PlayerInfo, Component, avatarWidthWithLaures, showLevel, showElo, showClan, showAvatarLaures,
+                  avatarLayout, avatar, avatarImage, leftLaure, rightLaure, avatarFrame, flagIcon, playerNameTMP,
+                  playerLevelIcon, playerLevel, eloIcon, eloAmount, clanFlag, clanName, profilePanelButton);
 };
 
 }  // namespace vantel

@@ -37,7 +37,8 @@ void PlayerProfileStatPanel::Setup(int64_t playerId, bool showsOwn) {
     isPlayer = showsOwn;
     GetPlayerProfileStatsRequest request;
     request.set_player_id(playerId);
-    meta::Connection().SendRequest<GetPlayerProfileStatsReply>(request, {this, &PlayerProfileStatPanel::PlayerProfileReply});
+    meta::Connection().SendRequest<GetPlayerProfileStatsReply>(request,
+                                                               {this, &PlayerProfileStatPanel::PlayerProfileReply});
 
     if (isPlayer) {
         if (Preferences::GetInt(showedChangeNameWindowKey) == 0 && Manager::m.playerManager->NameChangeAvailable()) {
@@ -51,7 +52,8 @@ void PlayerProfileStatPanel::Setup(int64_t playerId, bool showsOwn) {
 
     RefreshFacebookButton();
     facebookButton->SetOnClick(this, [this] {
-        Manager::m.windowManager->Push<DownloadAvatarWindow>()->Setup({this, &PlayerProfileStatPanel::UpdateFacebookInfo});
+        Manager::m.windowManager->Push<DownloadAvatarWindow>()->Setup(
+            {this, &PlayerProfileStatPanel::UpdateFacebookInfo});
     });
 }
 
@@ -60,7 +62,8 @@ void PlayerProfileStatPanel::PlayerProfileReply(const GetPlayerProfileStatsReply
 
     size_t row = 0;
     for (const PlayerStatInfo& stat : reply.player_stats()) {
-        if (row == statistics.size()) statistics.push_back(TemplateManager::CreateFromTemplate<PlayerStatisticElement>(statisticsParent));
+        if (row == statistics.size())
+            statistics.push_back(TemplateManager::CreateFromTemplate<PlayerStatisticElement>(statisticsParent));
         statistics[row++]->Setup(stat);
     }
 

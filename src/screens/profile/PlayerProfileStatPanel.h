@@ -66,8 +66,9 @@ private:
     std::vector<Ref<PlayerStatisticElement>> statistics;
     bool isPlayer = false;
 
-    VANTEL_FIELDS(PlayerProfileStatPanel, TabbedWindowPanel, playerInfo, playerName, statisticsParent, rankImage, rankLabel,
-                  bestHunt, stars, animalName, animalScore, animalRankingButton, changeNameButton, facebookButton);
+    VANTEL_FIELDS(PlayerProfileStatPanel, TabbedWindowPanel, playerInfo, playerName, statisticsParent, rankImage,
+                  rankLabel, bestHunt, stars, animalName, animalScore, animalRankingButton, changeNameButton,
+                  facebookButton);
 };
 
 }  // namespace vantel

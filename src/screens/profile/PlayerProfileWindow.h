@@ -16,7 +16,9 @@ public:
     /// Shows that player, in the profile window that is open already if there is one.
     static void Open(int64_t playerId = ownId);
 
-    vantel::TopBarVisibility TopBarVisibility() const override { return TopBarVisibility::VISIBLE | TopBarVisibility::SHORT; }
+    vantel::TopBarVisibility TopBarVisibility() const override {
+        return TopBarVisibility::VISIBLE | TopBarVisibility::SHORT;
+    }
 
     void Setup(const std::string& linkLingroveId, int64_t playerId);
 

@@ -14,7 +14,8 @@ namespace {
 bool FitsInName(char32_t character, size_t position) {
     constexpr std::u32string_view allowedSymbols = U"$+<=>^|~";
     if (character == U' ') return position > 0;
-    return IsLetterOrDigit(character) || IsPunctuation(character) || allowedSymbols.find(character) != std::u32string_view::npos;
+    return IsLetterOrDigit(character) || IsPunctuation(character) ||
+           allowedSymbols.find(character) != std::u32string_view::npos;
 }
 
 }  // namespace
@@ -42,9 +43,9 @@ void DownloadAvatarWindow::Setup(Callback<> onDownload) {
     okButton->SetOnClick(this, [this, onDownload] {
         okButton->SetInteractable(false);
         Manager::m.facebookManager->ConnectWithFacebook({this, [this, onDownload] {
-            onDownload();
-            meta::Dismiss(this);
-        }});
+                                                             onDownload();
+                                                             meta::Dismiss(this);
+                                                         }});
     });
 }
 

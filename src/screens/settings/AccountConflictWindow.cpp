@@ -13,7 +13,8 @@ namespace vantel {
 void AccountConflictElement::Setup(std::optional<AccountLinkInfo> info, const std::vector<Callback<>>& actions) {
     if (!info) {
         const CurrenciesModel& balances = *meta::Backpack().currenciesModel;
-        info.emplace(Manager::m.playerManager->Model()->PublicInfo(), balances.Balance(Currency::SC), balances.Balance(Currency::HC));
+        info.emplace(Manager::m.playerManager->Model()->PublicInfo(), balances.Balance(Currency::SC),
+                     balances.Balance(Currency::HC));
     }
     playerInfo->SetInfo(info->playerInfo);
     // Both accounts are the player's, so neither gets a made-up avatar.
@@ -25,11 +26,14 @@ void AccountConflictElement::Setup(std::optional<AccountLinkInfo> info, const st
     for (const Callback<>& action : actions) button->onClick.Add(action);
 }
 
-void AccountConflictWindow::Open(const AccountLinkInfo& info, Callback<> onRemoteAccountSelected, Callback<> onLocalAccountSelected) {
-    Manager::m.windowManager->Push<AccountConflictWindow>()->Setup(info, std::move(onRemoteAccountSelected), std::move(onLocalAccountSelected));
+void AccountConflictWindow::Open(const AccountLinkInfo& info, Callback<> onRemoteAccountSelected,
+                                 Callback<> onLocalAccountSelected) {
+    Manager::m.windowManager->Push<AccountConflictWindow>()->Setup(info, std::move(onRemoteAccountSelected),
+                                                                   std::move(onLocalAccountSelected));
 }
 
-void AccountConflictWindow::Setup(const AccountLinkInfo& info, Callback<> onRemoteAccountSelected, Callback<> onLocalAccountSelected) {
+void AccountConflictWindow::Setup(const AccountLinkInfo& info, Callback<> onRemoteAccountSelected,
+                                  Callback<> onLocalAccountSelected) {
     localAccount->Setup(std::nullopt, {std::move(onLocalAccountSelected), {this, [this] { meta::Dismiss(this); }}});
     remoteAccount->Setup(info, {std::move(onRemoteAccountSelected)});
 }

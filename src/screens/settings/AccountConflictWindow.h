@@ -33,7 +33,8 @@ class AccountConflictWindow : public Window {
 public:
     static constexpr std::string_view templatePath = "Gui/Windows/AccountConflictWindow";
 
-    static void Open(const AccountLinkInfo& info, Callback<> onRemoteAccountSelected, Callback<> onLocalAccountSelected);
+    static void Open(const AccountLinkInfo& info, Callback<> onRemoteAccountSelected,
+                     Callback<> onLocalAccountSelected);
 
     bool IsFullscreen() const override { return false; }
     LocationVisibility ShowLocation() const override { return LocationVisibility::SETTINGS_INHERIT; }

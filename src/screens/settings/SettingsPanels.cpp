@@ -41,7 +41,8 @@ int PresetIdOf(const std::string& lingroveId) {
 void MainSettingsPanel::Setup(Ref<SettingsWindow> window) {
     settingsWindow = window;
     const Ref<LingroveManager> texts = Manager::m.lingroveManager;
-    window->languageSelector->Setup(texts->AvailableLangs(), texts->CurrentLang(), {this, &MainSettingsPanel::OnLanguageSelected});
+    window->languageSelector->Setup(texts->AvailableLangs(), texts->CurrentLang(),
+                                    {this, &MainSettingsPanel::OnLanguageSelected});
 
     soundsToggleGroup->Setup(Settings().SoundsEnabled(), {&Settings(), &SettingsState::SetSoundsEnabled});
     musicToggleGroup->Setup(Settings().MusicEnabled(), {&Settings(), &SettingsState::SetMusicEnabled});
@@ -83,7 +84,8 @@ void GfxSettingsPanel::Setup(Ref<SettingsWindow> window) {
     graphicsSetingsLingrove->SetParameters(preset);
 
     const Callback<float> setCap(this, [](float cap) { Settings().SetFpsCap(RoundToInt(cap)); });
-    fpsCapSelector->Setup(lowestCap, highestCap, highestCap - lowestCap, static_cast<float>(Settings().FpsCap()), {setCap});
+    fpsCapSelector->Setup(lowestCap, highestCap, highestCap - lowestCap, static_cast<float>(Settings().FpsCap()),
+                          {setCap});
     const Callback<float> setScale(&Settings(), &SettingsState::SetFramebufferScale);
     framebufferScaleSelector->Setup(lowestScale, 1, scaleStep, Settings().FramebufferScale(), {setScale});
 }

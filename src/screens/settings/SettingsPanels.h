@@ -27,9 +27,9 @@ private:
     Ref<AmountDisplayer> playerIdDisplayer;
     Ref<SettingsWindow> settingsWindow;
 
-    VANTEL_FIELDS(MainSettingsPanel, TabbedWindowPanel, soundsToggleGroup, musicToggleGroup, bloodToggleGroup, changeNameButton,
-                  changeLanguageButton, changeAdvancedGfxButton, adoButton, rulesButton, supportButton, gameLangLingrove,
-                  playerIdDisplayer);
+    VANTEL_FIELDS(MainSettingsPanel, TabbedWindowPanel, soundsToggleGroup, musicToggleGroup, bloodToggleGroup,
+                  changeNameButton, changeLanguageButton, changeAdvancedGfxButton, adoButton, rulesButton,
+                  supportButton, gameLangLingrove, playerIdDisplayer);
 };
 
 /// The graphics preset, the frame-rate cap and the render scale.
@@ -63,8 +63,8 @@ private:
     Ref<Button> loginButton, logoutButton, changeNameButton;
     Ref<Button> helpCenterButton, feedbackButton, termsOfUseButton, adoButton, groupButton;
 
-    VANTEL_FIELDS(SettingsPanel, TabbedWindowPanel, soundToggle, vibrationToggle, loginButton, logoutButton, changeNameButton,
-                  helpCenterButton, feedbackButton, termsOfUseButton, adoButton, groupButton);
+    VANTEL_FIELDS(SettingsPanel, TabbedWindowPanel, soundToggle, vibrationToggle, loginButton, logoutButton,
+                  changeNameButton, helpCenterButton, feedbackButton, termsOfUseButton, adoButton, groupButton);
 };
 
 }  // namespace vantel

@@ -21,7 +21,8 @@ public:
     static constexpr std::string_view templatePath = "Gui/Windows/Settings/SettingOption";
 
     /// Its text id is `prefix` followed by `optionId`.
-    void Setup(const std::string& optionId, bool isSelected, const std::string& prefix, Callback<SelectSettingOption&> onClick);
+    void Setup(const std::string& optionId, bool isSelected, const std::string& prefix,
+               Callback<SelectSettingOption&> onClick);
     void SetIsSelected(bool isSelected);
     const std::string& Id() const { return id; }
 
@@ -34,13 +35,15 @@ private:
     Color deselectedTextColor;
     std::string id;
 
-    VANTEL_FIELDS(SelectSettingOption, Component, glow, text, textGraphic, button, selectedTextColor, deselectedTextColor);
+    VANTEL_FIELDS(SelectSettingOption, Component, glow, text, textGraphic, button, selectedTextColor,
+                  deselectedTextColor);
 };
 
 /// A pop-up list of which one entry is chosen.
 class SettingsScrollSelector : public Component {
 public:
-    void Setup(const std::vector<std::string>& ids, const std::string& initialSelectionId, Callback<const std::string&> onSelected);
+    void Setup(const std::vector<std::string>& ids, const std::string& initialSelectionId,
+               Callback<const std::string&> onSelected);
     void OnOptionSelected(SelectSettingOption& option);
 
 private:

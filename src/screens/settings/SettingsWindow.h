@@ -11,7 +11,9 @@ class SettingsWindow : public TabbedWindow {
 public:
     static constexpr std::string_view templatePath = "Gui/Windows/Settings/SettingsWindow";
 
-    vantel::TopBarVisibility TopBarVisibility() const override { return TopBarVisibility::VISIBLE | TopBarVisibility::SHORT; }
+    vantel::TopBarVisibility TopBarVisibility() const override {
+        return TopBarVisibility::VISIBLE | TopBarVisibility::SHORT;
+    }
     std::string TooltipTitle() const override { return "settings_tooltip_label"; }
     std::string TooltipDescription() const override { return "settings_tooltip_description"; }
 

@@ -25,7 +25,8 @@ void FacebookButton::OnClick() {
 
 void FacebookButton::ShowState() {
     button->SetInteractable(true);
-    if (label) label->SetId(Manager::m.facebookManager->IsLoggedIn() ? "settings_disconnect" : "settings_connect_facebook");
+    if (label)
+        label->SetId(Manager::m.facebookManager->IsLoggedIn() ? "settings_disconnect" : "settings_connect_facebook");
 }
 
 void PlatformSignInButton::OnCreate() {

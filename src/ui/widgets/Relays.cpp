@@ -1,9 +1,9 @@
 #include "ui/widgets/Relays.h"
 
+#include "core/util/Links.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Text.h"
 #include "engine/system/Screen.h"
-#include "core/util/Links.h"
 
 namespace vantel {
 

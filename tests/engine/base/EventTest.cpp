@@ -63,9 +63,9 @@ TEST(Callbacks, MayBeReplacedFromWithin) {
     auto held = std::make_shared<int>();
     const std::weak_ptr<int> watched = held;
     callback = {&listener, [&callback, watched, held = std::move(held)] {
-        callback = {};
-        EXPECT_FALSE(watched.expired());
-    }};
+                    callback = {};
+                    EXPECT_FALSE(watched.expired());
+                }};
     callback();
     EXPECT_TRUE(watched.expired());
 }

@@ -27,7 +27,8 @@ void PlayerProgressPanel::Setup() {
 }
 
 void AchievementPanel::Setup() {
-    FillWithSamples<AchievementSlotElement>(slots, SampleNumber(8, 14), [](auto& slot, int /*index*/) { slot.Setup(); });
+    FillWithSamples<AchievementSlotElement>(slots, SampleNumber(8, 14),
+                                            [](auto& slot, int /*index*/) { slot.Setup(); });
 }
 
 void CollectionsPanel::Setup() {

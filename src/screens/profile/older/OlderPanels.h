@@ -25,7 +25,8 @@ private:
     Ref<Button> inboxButton;
     Ref<SceneObject> newMessageMarker;
 
-    VANTEL_FIELDS(ProfilePanel, TabbedWindowPanel, playerElement, bestPoints, bestStars, overallStatistics, inboxButton, newMessageMarker);
+    VANTEL_FIELDS(ProfilePanel, TabbedWindowPanel, playerElement, bestPoints, bestStars, overallStatistics, inboxButton,
+                  newMessageMarker);
 };
 
 class PlayerProgressPanel : public TabbedWindowPanel {
