@@ -158,7 +158,7 @@ bool Hunter::TapButton(std::string_view name) {
 }
 
 void Hunter::PlayBalance() {
-    constexpr float restingValue = 0.75f;
+    constexpr float restingValue = 0.5f;
     constexpr float gain = 1.2f;
     const float error = framesAiming > 2 * static_cast<int>(reactionFrames) ? 0.5f - Expected(&Sight::pointer) : 0;
     const float value = aim == Aim::Win ? Clamp01(restingValue + gain * error) : static_cast<float>(framesAiming == 1);
