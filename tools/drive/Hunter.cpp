@@ -10,9 +10,10 @@
 #include "hunt/flows/AGameplayFlow.h"
 #include "hunt/flows/HuntingManager.h"
 #include "hunt/hud/NewGameHUD.h"
+#include "hunt/hud/ShakeHUD.h"
 #include "hunt/hud/TapZoomHUD.h"
 #include "hunt/input/MinigameInput.h"
-#include "hunt/minigames/DriftMinigame.h"
+#include "hunt/minigames/FollowMinigame.h"
 #include "hunt/minigames/ManualAimMinigame.h"
 #include "meta/Common.h"
 #include "tools/drive/Inspector.h"
@@ -24,7 +25,7 @@ constexpr size_t reactionFrames = 15;
 /// Motion is judged over this many.
 constexpr size_t rememberedFrames = 4;
 constexpr int framesBetweenTaps = 20;
-constexpr int framesToBeSure = 12;
+constexpr float patientFrames = 300;
 constexpr double longestHuntSeconds = 180;
 // In heights of the screen.
 constexpr float onTargetRadius = 0.03f;
@@ -145,8 +146,10 @@ void Hunter::Act() {
         PlayTapZoom();
     } else if (CurrentMinigame().As<ManualAimMinigame>()) {
         PlayWithStick(4, 0.5f);
-    } else if (CurrentMinigame().As<DriftMinigame>()) {
+    } else if (CurrentMinigame().As<FollowMinigame>()) {
         PlayWithStick(5, 0.8f);
+    } else if (Display().As<ShakeHUD>()) {
+        PlayWithStick(7, 1);
     }
 }
 
@@ -182,7 +185,7 @@ void Hunter::PlayTapZoom() {
 }
 
 void Hunter::PlayWithStick(float gain, float zoomWanted) {
-    constexpr float learningRate = 1.2f;
+    constexpr float learningRate = 0.6f;
     constexpr float longestPull = 2;
     constexpr int nudgeFrames = 4;
     const Vec2 heart = (Seen().heart + Expected(&Sight::heart)) / 2.0f;
@@ -194,11 +197,10 @@ void Hunter::PlayWithStick(float gain, float zoomWanted) {
     if (framesAiming <= nudgeFrames) pull = framesAiming == 1 ? Vec2(0) : Vec2(0, 0.5f);
     left.HoldAt((stickPlace + pull * stickReach * Vec2(Screen::Size().y / Screen::Size().x, 1)) * Screen::Size());
 
-    const bool isOnTarget =
-        std::max(glm::length(Seen().heart), glm::length(Expected(&Sight::heart))) < 2 * onTargetRadius;
-    framesOnTarget = isOnTarget ? framesOnTarget + 1 : 0;
-    const bool isSure = framesOnTarget > framesToBeSure && Seen().zoom >= zoomWanted &&
-                        glm::length(Expected(&Sight::heart)) < onTargetRadius;
+    // The longer the shot has been there for the taking, the less it waits for a perfect one.
+    framesReady = Seen().zoom >= zoomWanted ? framesReady + 1 : 0;
+    const float tolerance = onTargetRadius * (1 + Clamp01(static_cast<float>(framesReady) / patientFrames));
+    const bool isSure = framesReady > 0 && std::max(glm::length(Seen().heart) / 2, glm::length(Expected(&Sight::heart))) < tolerance;
     if (aim == Aim::Win ? isSure : Seen().heart.y < -0.2f) TapButton("shootButton");
 }
 

@@ -72,7 +72,7 @@ private:
     Thumb right{1};
     /// What the left thumb has learnt that it must hold against.
     Vec2 steadyPull{0};
-    int framesOnTarget = 0;
+    int framesReady = 0;
     int framesAiming = 0;
 };
 

@@ -149,9 +149,22 @@ void ManualAimMinigame::UpdateIndicators() const {
     gameHUD->animalPositionIndicators->RefreshIndicators(left, right);
 }
 
+Ref<Animal> ManualAimMinigame::AnimalUnderCrosshair() const {
+    // The box of a nearer animal must not catch a shot that passes it and meets another.
+    Ref<Animal> nearest;
+    float distance = unlimitedDistance;
+    for (const Ref<Animal>& animal : animals) {
+        const OrganHitInfo shot = OrganHitInfo::FromRay(*animal);
+        if (!shot.hit || shot.distance >= distance) continue;
+        nearest = animal;
+        distance = shot.distance;
+    }
+    return nearest ? nearest : OrganHitInfo::SimpleTest();
+}
+
 void ManualAimMinigame::ShootClicked() {
     // Clicks come before this frame's steps, so the camera still stands as the player saw it, sway included.
-    const Ref<Animal> target = OrganHitInfo::SimpleTest();
+    const Ref<Animal> target = AnimalUnderCrosshair();
     const OrganHitInfo shot = target ? OrganHitInfo::FromRaycast(*target, gameHUD->RecalculateDistanceFromHeart(target),
                                                                  gameHUD->GoalRadius())
                                      : OrganHitInfo();

@@ -26,6 +26,7 @@ private:
     void UpdateAim();
     void UpdateSway() const;
     void UpdateIndicators() const;
+    Ref<Animal> AnimalUnderCrosshair() const;
     void ShootClicked();
 
     std::vector<Ref<Animal>> animals;

@@ -26,10 +26,12 @@ OrganHitInfo Hit(OrganHitType organ, float distance) {
 }  // namespace
 
 OrganHitInfo OrganHitInfo::FromRaycast(Animal& animal, Vec2 crosshairToHeart, float thresholdRadius) {
-    const Ray sight = LineOfSight();
-    if (glm::length(crosshairToHeart) <= thresholdRadius)
-        return Hit(OrganHitType::Heart, glm::distance(sight.origin, animal.lungs->Position()));
-    const auto skin = animal.ColliderHelper()->Raycast(sight);
+    if (glm::length(crosshairToHeart) > thresholdRadius) return FromRay(animal);
+    return Hit(OrganHitType::Heart, glm::distance(LineOfSight().origin, animal.lungs->Position()));
+}
+
+OrganHitInfo OrganHitInfo::FromRay(Animal& animal) {
+    const auto skin = animal.ColliderHelper()->Raycast(LineOfSight());
     return skin ? Hit(OrganAt(animal, skin->point), skin->distance) : OrganHitInfo();
 }
 

@@ -21,6 +21,8 @@ struct OrganHitInfo {
     /// The heart is judged on screen: the crosshair must be within the radius of it, both in canvas units. The other
     /// organs are judged by a ray from the camera.
     static OrganHitInfo FromRaycast(Animal& animal, Vec2 crosshairToHeart, float thresholdRadius);
+    /// By the ray alone.
+    static OrganHitInfo FromRay(Animal& animal);
     /// The organ nearest to a point on the animal's skin.
     static OrganHitType OrganAt(const Animal& animal, Vec3 point);
     static OrganHitInfo FromPoints(float points) { return {.points = points, .hit = points > 0}; }
