@@ -1,0 +1,248 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/system/RawInput.h"
+#include "hunt/animals/Animal.h"
+#include "hunt/cameras/CameraManager.h"
+#include "hunt/flows/SelectGameplayDropdown.h"
+#include "hunt/hud/ShakeHUD.h"
+#include "hunt/minigames/OrganHitInfo.h"
+#include "hunt/results/SummaryWindow.h"
+#include "locations/Location.h"
+#include "locations/LocationManager.h"
+#include "meta/Common.h"
+#include "meta/player/BackpackModel.h"
+#include "meta/world/AnimalModel.h"
+#include "tests/app/hunt/HuntFixture.h"
+
+namespace vantel {
+namespace {
+
+using drive::Inspector;
+using HuntTest = HuntFixture;
+
+int AnimalCount() {
+    return static_cast<int>(Scenes::FindAll<Animal>().size());
+}
+
+TEST_F(HuntTest, AHundredHuntsLeaveNothingBehind) {
+    LogIn("follow");
+    Play({"server prey cervus_canadensis", "tap huntButton", "home", "mark"});
+    for (int hunt = 0; hunt < 100 && !HasFailure(); ++hunt) {
+        const int binding = hunt % 7;
+        Hunting().SetCurrentGameplayBindingId(binding);
+        Play({"tap huntButton"});
+        if (hunt % 3 == 0 && binding < 5) Play({"hunt miss"});
+        Play({"home"});
+        EXPECT_EQ(Time::Scale(), 1) << hunt;
+        EXPECT_EQ(Time::FixedDelta(), Time::defaultFixedSeconds) << hunt;
+        EXPECT_EQ(AnimalCount(), 0) << hunt;
+        EXPECT_FALSE(Hunting().minigameResult) << hunt;
+    }
+    // The main window gains a few objects with the player's progress.
+    Play({"expect-flat 40", "expect-synced"});
+}
+
+TEST_F(HuntTest, TheStoredBindingIsCheckedAndOutlastsAnInstantKill) {
+    LogIn("no_such_minigame");
+    EXPECT_EQ(Hunting().CurrentGameplayBinding().id, "follow");
+    for (const auto& [stored, read] : {std::pair(2, 2), {7, 0}, {-5, 0}, {-1, 3}}) {
+        HuntingManager::SetCurrentBinding(stored);
+        EXPECT_EQ(Hunting().CurrentGameplayBindingId(), read);
+    }
+
+    Play({"server instant-kill", "frames 5", "tap huntButton", "wait AutoHuntHUD", "home"});
+    EXPECT_EQ(Hunting().CurrentGameplayBindingId(), 3);
+    Hunting().SetCurrentGameplayBindingId(5);
+    Play({"tap huntButton", "wait TestHUD", "home"});
+    EXPECT_EQ(Hunting().CurrentGameplayBindingId(), 5);
+}
+
+TEST_F(HuntTest, AHuntThatCannotBeginIsCalledOff) {
+    LogIn("follow");
+    for (const std::string_view binding : {"follow", "manual_multi"}) {
+        Hunting().SetCurrentBinding(binding);
+        const auto expectCalledOff = [&](std::vector<std::string> preys, std::string_view error) {
+            Hunting().SetNextAnimals(preys);
+            Play({"tap huntButton", "wait MainWindow 3", "seconds 2"});
+            EXPECT_TRUE(errors.Take(error)) << binding << ": " << error;
+            EXPECT_FALSE(Hunting().Gameplay()->IsDuringGameplay());
+            EXPECT_EQ(AnimalCount(), 0);
+            ASSERT_TRUE(Hunting().PeekNextAnimals());
+            EXPECT_EQ(Hunting().PeekNextAnimals()->size(), preys.size());
+        };
+        expectCalledOff({}, "There is no prey");
+        expectCalledOff({"dragon", "sus_scrofa"}, "Failed to spawn animal");
+
+        const Ref<Location> location = Manager::m.locationManager->CurrentLocation();
+        const Ref<SceneObject> paths = std::exchange(location->pathsContainer, {});
+        expectCalledOff({"sus_scrofa"}, "No spawn points");
+        location->pathsContainer = paths;
+    }
+    Hunting().SetCurrentBinding("follow");
+    errors.Allow("Wrong animal model");
+    Play({"tap huntButton", "hunt win"});
+}
+
+TEST_F(HuntTest, PreysBeyondTheSlotsAndTheReplyAreSurvived) {
+    LogIn("manual_multi");
+    Hunting().SetNextAnimals(std::vector<std::string>(9, "sus_scrofa"));
+    StartHunt();
+    EXPECT_TRUE(errors.Take("says nothing of prey 3"));
+    EXPECT_EQ(AnimalCount(), std::ssize(Hunting().animalBundleObjects));
+    for (const Ref<Animal>& animal : Scenes::FindAll<Animal>()) EXPECT_GT(Hunting().Gameplay()->GetMaxHp(animal), 0);
+    Hunting().DebugSpawnAnimal(*AnimalModel::GetModel("canis_lupus"));
+    EXPECT_FALSE(Hunting().PeekNextAnimals());
+}
+
+TEST_F(HuntTest, ALostIntroHuntGoesOnToTheMainWindow) {
+    Play({"server instant-kill", "tap acceptButton"});
+    Preferences::SetInt(AMinigame::matchNumberKey, 10);
+    Play({"wait ShakeHUD", "expect Press anywhere", "expect-hidden returnButton", "expect-hidden nextAnimalButton", "hunt miss",
+          "wait MainWindow 5", "expect-server received MinigameResultSubmitRequest => 0"});
+}
+
+TEST_F(HuntTest, TheSpeedBuffsLastChargeStillGivesAThirdStage) {
+    LogIn("pendulum");
+    const auto nextZoom = [] { return Inspector::FindVisible("zoomGauge").at(0)->FindDescendant("next")->GetComponent<Image>()->FillAmount(); };
+    meta::Backpack().Buffs().at("Speed")->SetAmount(1);
+    Play({"tap speedBuff", "tap huntButton", "expect-visible startButton", "seconds 0.5"});
+    EXPECT_FLOAT_EQ(nextZoom(), 1 / 3.0f);
+    Play({"hunt win", "home", "tap huntButton", "expect-visible startButton", "seconds 0.5"});
+    EXPECT_FLOAT_EQ(nextZoom(), 0.5f);
+}
+
+TEST_F(HuntTest, ARerollSubscribesNothingTwice) {
+    LogIn("pendulum");
+    const Owner listener;
+    int activations = 0;
+    AMinigame::onMinigameActivation.Add(&listener, [&] { ++activations; });
+    Play({"tap huntButton", "tap nextAnimalButton", "seconds 1", "tap nextAnimalButton", "seconds 1", "tap startButton"});
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(AnimalCount(), 1);
+}
+
+TEST_F(HuntTest, ASkippedFlightEndsOnceAndAtFullSpeed) {
+    LogIn("auto_hunt");
+    Play({"tap huntButton", "tap skipBulletCam", "frames 2"});
+    EXPECT_EQ(Time::Scale(), 1);
+    Play({"wait SummaryWindow 0.6", "seconds 10"});
+    EXPECT_EQ(Manager::m.windowManager->GetWindowCountInStack<SummaryWindow>(), 1);
+    EXPECT_NE(Hunting().Gameplay()->HuntedAnimal()->stateSwitcher->CurrentState(), EAnimalState::DEATH);
+}
+
+TEST_F(HuntTest, AShotIsJudgedByTheOrganUnderTheCrosshair) {
+    LogIn("follow");
+    Play({"server prey cervus_canadensis", "frames 5"});
+    StartHunt();
+    Animal& elk = *Hunting().Gameplay()->HuntedAnimal();
+    SceneObject& camera = Manager::m.cameraManager->locationCamera->Host();
+    // Broadside on, and in the clear.
+    elk.Host().SetRotation(LookRotation(camera.Right()));
+    const auto shootAt = [&](Vec3 point, float fromHeart) {
+        camera.LookAt(point);
+        const OrganHitInfo shot = OrganHitInfo::FromRaycast(elk, {fromHeart, 0}, 50);
+        return std::pair(shot.NotificationId(), shot.points);
+    };
+    using testing::Pair;
+    const Vec3 sky = elk.lungs->Position() + axis::up * 5.0f;
+    EXPECT_THAT(shootAt(sky, 50), Pair("minigame_shake_heartshot", 0.3f));
+    EXPECT_THAT(shootAt(sky, 51), Pair("minigame_shake_miss", 0));
+    EXPECT_THAT(shootAt(elk.head->Position(), 51), Pair("minigame_shake_headshot", 1));
+    EXPECT_THAT(shootAt(elk.lungs->Position(), 51), Pair("minigame_shake_lungshot", 0.3f));
+    EXPECT_THAT(shootAt(elk.pelvis->Position(), 51), Pair("minigame_shake_hit", 0.3f));
+}
+
+TEST_F(HuntTest, TheMousesOtherButtonShoots) {
+    LogIn("follow");
+    const auto rightClick = [&] {
+        for (const bool down : {true, false}) RawInput::Send(RawKey{Key::SecondaryButton, down});
+        game.Frames(2);
+    };
+    StartHunt();
+    rightClick();
+    EXPECT_TRUE(Hunting().Minigame()->IsEnabled()) << "not before the player aims";
+    Play({"press 0.3 0.6", "frames 20"});
+    rightClick();
+    EXPECT_FALSE(Hunting().Minigame()->IsEnabled());
+}
+
+TEST_F(HuntTest, TheSummaryShowsWhatItCanOfAStrangeReply) {
+    Play({R"(content {"progress": {"rewardedHuntsLimit": 0}, "minigame": {"failScreenDuration": 0},
+                      "settings": {"numberOfDisplayedBadges": 2, "badges": {"NEW_ANIMAL": null}}})"});
+    LogIn("follow");
+    const auto show = [](const MinigameResultSubmitReply& reply) { Manager::m.windowManager->Push<SummaryWindow>()->Setup(reply); };
+
+    MinigameResultSubmitReply reply;
+    show(reply);
+    Play({"expect-error has no score", "expect Daily limit reached", "expect-hidden pointsRow", "tap continueButton"});
+
+    reply.mutable_result()->set_animal_id("dragon");
+    reply.mutable_result()->set_stars(40);
+    reply.mutable_result()->set_score(1234);
+    for (const BadgeType badge : {PLAYER_ANIMAL_RECORD, NEW_ANIMAL, WORLD_RECORD, PLAYER_RECORD}) reply.add_badges(badge);
+    show(reply);
+    Play({"expect-error unknown animal dragon", "expect-error no badge 4", "expect 1,234", "expect Personal record"});
+    std::vector<std::string> badges;
+    for (const Ref<SceneObject>& name : Inspector::FindVisible("badgeName")) badges.push_back(name->GetComponent<Text>()->GetText());
+    EXPECT_THAT(badges, testing::ElementsAre("World record", "Personal record"));
+    Play({"tap continueButton", "tap huntButton", "tap returnButton", "wait MainWindow 4"});
+}
+
+class HuntDebugTest : public HuntFixture {
+protected:
+    HuntDebugTest() : HuntFixture({.debug = true}) {}
+};
+
+TEST_F(HuntDebugTest, EveryKindOfControlSteers) {
+    LogIn("follow");
+    StartHunt();
+    const Ref<ShakeHUD> hud = Manager::m.windowManager->GetWindow<ShakeHUD>();
+    Hunting().Minigame()->SetEnabled(false);
+    Play({"seconds 0.5"});
+
+    struct Case {
+        std::string name;
+        /// At the end of a swipe up and to the right, and after the finger has rested there for a second.
+        bool readsWhileMoving;
+        bool readsAtRest;
+    };
+    for (const Case& control : std::vector<Case>{{"hiddenStick", true, true}, {"fixedStick", true, true},
+             {"dynamicStick", true, true}, {"hiddenDynamicStick", true, true}, {"invisibleStick", true, true},
+             {"swipe", true, false}, {"swipeBar", true, false}, {"drag", false, false}, {"hold", true, true},
+             {"horizontalSlider", true, true}, {"verticalSlider", true, true}, {"diagonalSlider", true, true}}) {
+        SCOPED_TRACE(control.name);
+        const Ref<MinigameInput> input = hud->Host().FindDescendant(control.name)->GetComponent<MinigameInput>();
+        ASSERT_TRUE(input->IsActiveAndEnabled());
+        const Owner listener;
+        std::vector<bool> presses;
+        float longest = 0;
+        input->RegisterListener({&listener, [&](bool pressed) { presses.push_back(pressed); }},
+                                {&listener, [&](Vec2 vector) { longest = std::max(longest, glm::length(vector)); }});
+
+        Play({"press 0.14 0.76", "move 0.15 0.74", "move 0.17 0.7", "move 0.2 0.66", "move 0.24 0.6"});
+        EXPECT_EQ(hud->GetPlayerInputVector2().x > 0.1f && hud->GetPlayerInputVector2().y > 0.1f, control.readsWhileMoving);
+        Play({"seconds 1"});
+        EXPECT_EQ(glm::length(hud->GetPlayerInputVector2()) > 0.1f, control.readsAtRest);
+        Play({"release", "seconds 1"});
+        EXPECT_LT(glm::length(hud->GetPlayerInputVector2()), 0.1f);
+        EXPECT_THAT(presses, testing::ElementsAre(true, false));
+        EXPECT_THAT(longest, testing::AllOf(testing::Gt(0.1f), testing::Le(2.001f)));
+        Play({"tap changeInputButton"});
+    }
+}
+
+TEST_F(HuntDebugTest, ATesterChoosesTheVariantAndTheAnimal) {
+    LogIn("balance");
+    const Ref<SceneObject> mainWindow = &Manager::m.windowManager->GetCurrentWindow()->Host();
+    Templates::Load("Gui/Elements/SelectGameplayDropdown")->Clone(mainWindow);
+    Play({"tap SelectGameplayDropdown", "tap \"Shake\"", "tap submitButton"});
+    EXPECT_EQ(Hunting().CurrentGameplayBinding().id, "shake");
+
+    StartHunt();
+    Hunting().DebugSpawnAnimal(*AnimalModel::GetModel("ursus_arctos"));
+    AwaitMinigame();
+    EXPECT_EQ(Hunting().Gameplay()->HuntedAnimal()->Id(), "ursus_arctos");
+}
+
+}  // namespace
+}  // namespace vantel
