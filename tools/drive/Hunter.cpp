@@ -15,6 +15,7 @@
 #include "hunt/input/MinigameInput.h"
 #include "hunt/minigames/FollowMinigame.h"
 #include "hunt/minigames/ManualAimMinigame.h"
+#include "hunt/minigames/OrganHitInfo.h"
 #include "meta/Common.h"
 #include "tools/drive/Inspector.h"
 
@@ -122,6 +123,7 @@ Hunter::Sight Hunter::Look() {
     if (Display().As<TapZoomHUD>()) {
         sight.playerRing = RingRadius("playerRing");
         sight.goalRing = RingRadius("goalRing");
+        sight.isClear = sight.playerRing == 0 && !OrganHitInfo::FromRay(*animal).hit;
     }
     return sight;
 }
@@ -178,8 +180,8 @@ void Hunter::PlayTapZoom() {
         isMoment = aim == Aim::Miss || isToldTo || (isShrinking && Expected(&Sight::playerRing) < Seen().goalRing / 2);
     } else {
         const float miss = glm::length(Expected(&Sight::heart));
-        isMoment =
-            aim == Aim::Win ? miss < 1.5f * onTargetRadius : std::abs(Expected(&Sight::heart).y) > 5 * onTargetRadius;
+        const bool isLeaving = Seen().isClear && miss > std::max(glm::length(Seen().heart), 4 * onTargetRadius);
+        isMoment = aim == Aim::Win ? miss < 1.5f * onTargetRadius : isLeaving && Seen().heart.y < 0;
     }
     if (isMoment) right.Tap(stickPlace * Screen::Size());
 }

@@ -72,6 +72,11 @@ void TapZoomMinigame::StartMinigame(Ref<AGameHUD> hud, Ref<Animal> prey) {
     });
 }
 
+void TapZoomMinigame::OnDisable() {
+    // After a reroll the shaker runs on, and would hold the view off the next animal.
+    if (weaponShaker) weaponShaker->distance = 0;
+}
+
 void TapZoomMinigame::SetDifficulty() {
     const auto* held = std::ranges::find_if(difficultyKeys, Input::IsHeld);
     const auto level = held != difficultyKeys.end() ? held - difficultyKeys.begin()

@@ -27,6 +27,7 @@ private:
     /// After the shakers, so that a shot is judged with the sway that the player sees.
     int ExecutionOrder() const override { return 150; }
     void OnLateFrame() override;
+    void OnDisable() override;
     void SetDifficulty();
     Routine StartAfterThisTap();
 

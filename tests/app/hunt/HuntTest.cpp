@@ -1,3 +1,4 @@
+#include "engine/assets/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/RawInput.h"
