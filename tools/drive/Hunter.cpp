@@ -6,6 +6,7 @@
 #include "engine/system/RawInput.h"
 #include "engine/system/Screen.h"
 #include "hunt/animals/Animal.h"
+#include "hunt/animals/AnimalColliderHelper.h"
 #include "hunt/cameras/CameraManager.h"
 #include "hunt/flows/AGameplayFlow.h"
 #include "hunt/flows/HuntingManager.h"
@@ -15,7 +16,6 @@
 #include "hunt/input/MinigameInput.h"
 #include "hunt/minigames/FollowMinigame.h"
 #include "hunt/minigames/ManualAimMinigame.h"
-#include "hunt/minigames/OrganHitInfo.h"
 #include "meta/Common.h"
 #include "tools/drive/Inspector.h"
 
@@ -56,6 +56,19 @@ float RingRadius(std::string_view name) {
     const Material& material = *ring.GetComponent<Image>()->GetMaterial();
     const float distance = (material.GetFloat("_DistanceMin") + material.GetFloat("_DistanceMax")) / 2;
     return distance * RectOf(ring).Width() / Screen::Size().y;
+}
+
+/// Whether the crosshair would pass no part of the animal if it swung on, away from the heart and a little to either side.
+bool IsSwingClearOf(Animal& animal) {
+    const SceneObject& eye = Manager::m.cameraManager->locationCamera->Host();
+    const Vec3 toHeart = Normalized(animal.lungs->Position() - eye.Position());
+    for (const float reach : {0.8f, 1.0f, 1.2f, 1.4f, 1.6f, 1.9f}) {
+        for (const float degrees : {-12.0f, 0.0f, 12.0f}) {
+            const Vec3 direction = AngleAxis(degrees, toHeart) * LerpUnclamped(toHeart, eye.Forward(), reach);
+            if (animal.ColliderHelper()->Raycast({eye.Position(), direction})) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -123,7 +136,7 @@ Hunter::Sight Hunter::Look() {
     if (Display().As<TapZoomHUD>()) {
         sight.playerRing = RingRadius("playerRing");
         sight.goalRing = RingRadius("goalRing");
-        sight.isClear = sight.playerRing == 0 && !OrganHitInfo::FromRay(*animal).hit;
+        sight.isClear = sight.playerRing == 0 && IsSwingClearOf(*animal);
     }
     return sight;
 }
@@ -181,7 +194,7 @@ void Hunter::PlayTapZoom() {
     } else {
         const float miss = glm::length(Expected(&Sight::heart));
         const bool isLeaving = Seen().isClear && miss > std::max(glm::length(Seen().heart), 4 * onTargetRadius);
-        isMoment = aim == Aim::Win ? miss < 1.5f * onTargetRadius : isLeaving && Seen().heart.y < 0;
+        isMoment = aim == Aim::Win ? miss < 1.5f * onTargetRadius : isLeaving;
     }
     if (isMoment) right.Tap(stickPlace * Screen::Size());
 }

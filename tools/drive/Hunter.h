@@ -32,7 +32,7 @@ private:
         /// The radii of the tap-zoom rings; the player's is 0 once it has gone.
         float playerRing = 0;
         float goalRing = 0;
-        /// In the tap-zoom shooting stage: no animal is under the crosshair.
+        /// In the tap-zoom shooting stage: the crosshair is swinging past the animal.
         bool isClear = false;
     };
 
