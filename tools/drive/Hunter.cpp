@@ -58,7 +58,8 @@ float RingRadius(std::string_view name) {
     return distance * RectOf(ring).Width() / Screen::Size().y;
 }
 
-/// Whether the crosshair would pass no part of the animal if it swung on, away from the heart and a little to either side.
+/// Whether the crosshair would pass no part of the animal if it swung on, away from the heart and a little to either
+/// side.
 bool IsSwingClearOf(Animal& animal) {
     const SceneObject& eye = Manager::m.cameraManager->locationCamera->Host();
     const Vec3 toHeart = Normalized(animal.lungs->Position() - eye.Position());
@@ -215,7 +216,8 @@ void Hunter::PlayWithStick(float gain, float zoomWanted) {
     // The longer the shot has been there for the taking, the less it waits for a perfect one.
     framesReady = Seen().zoom >= zoomWanted ? framesReady + 1 : 0;
     const float tolerance = onTargetRadius * (1 + Clamp01(static_cast<float>(framesReady) / patientFrames));
-    const bool isSure = framesReady > 0 && std::max(glm::length(Seen().heart) / 2, glm::length(Expected(&Sight::heart))) < tolerance;
+    const bool isSure =
+        framesReady > 0 && std::max(glm::length(Seen().heart) / 2, glm::length(Expected(&Sight::heart))) < tolerance;
     if (aim == Aim::Win ? isSure : Seen().heart.y < -0.2f) TapButton("shootButton");
 }
 

@@ -18,7 +18,8 @@ protected:
     void TearDown() override { EXPECT_THAT(errors.Unexpected(), testing::IsEmpty()); }
 
     void Play(std::initializer_list<std::string_view> lines) {
-        for (const std::string_view line : lines) ASSERT_NO_THROW(script.Execute(line)) << line << "\n" << drive::Inspector::Dump();
+        for (const std::string_view line : lines)
+            ASSERT_NO_THROW(script.Execute(line)) << line << "\n" << drive::Inspector::Dump();
     }
 
     /// Goes to the main window, past the tutorial.

@@ -98,13 +98,15 @@ TEST_F(HuntTest, PreysBeyondTheSlotsAndTheReplyAreSurvived) {
 TEST_F(HuntTest, ALostIntroHuntGoesOnToTheMainWindow) {
     Play({"server instant-kill", "tap acceptButton"});
     Preferences::SetInt(AMinigame::matchNumberKey, 10);
-    Play({"wait ShakeHUD", "expect Press anywhere", "expect-hidden returnButton", "expect-hidden nextAnimalButton", "hunt miss",
-          "wait MainWindow 5", "expect-server received MinigameResultSubmitRequest => 0"});
+    Play({"wait ShakeHUD", "expect Press anywhere", "expect-hidden returnButton", "expect-hidden nextAnimalButton",
+          "hunt miss", "wait MainWindow 5", "expect-server received MinigameResultSubmitRequest => 0"});
 }
 
 TEST_F(HuntTest, TheSpeedBuffsLastChargeStillGivesAThirdStage) {
     LogIn("pendulum");
-    const auto nextZoom = [] { return Inspector::FindVisible("zoomGauge").at(0)->FindDescendant("next")->GetComponent<Image>()->FillAmount(); };
+    const auto nextZoom = [] {
+        return Inspector::FindVisible("zoomGauge").at(0)->FindDescendant("next")->GetComponent<Image>()->FillAmount();
+    };
     meta::Backpack().Buffs().at("Speed")->SetAmount(1);
     Play({"tap speedBuff", "tap huntButton", "expect-visible startButton", "seconds 0.5"});
     EXPECT_FLOAT_EQ(nextZoom(), 1 / 3.0f);
@@ -117,7 +119,8 @@ TEST_F(HuntTest, ARerollSubscribesNothingTwice) {
     const Owner listener;
     int activations = 0;
     AMinigame::onMinigameActivation.Add(&listener, [&] { ++activations; });
-    Play({"tap huntButton", "tap nextAnimalButton", "seconds 1", "tap nextAnimalButton", "seconds 1", "tap startButton"});
+    Play({"tap huntButton", "tap nextAnimalButton", "seconds 1", "tap nextAnimalButton", "seconds 1",
+          "tap startButton"});
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(AnimalCount(), 1);
 }
@@ -171,7 +174,9 @@ TEST_F(HuntTest, TheSummaryShowsWhatItCanOfAStrangeReply) {
     Play({R"(content {"progress": {"rewardedHuntsLimit": 0}, "minigame": {"failScreenDuration": 0},
                       "settings": {"numberOfDisplayedBadges": 2, "badges": {"NEW_ANIMAL": null}}})"});
     LogIn("follow");
-    const auto show = [](const MinigameResultSubmitReply& reply) { Manager::m.windowManager->Push<SummaryWindow>()->Setup(reply); };
+    const auto show = [](const MinigameResultSubmitReply& reply) {
+        Manager::m.windowManager->Push<SummaryWindow>()->Setup(reply);
+    };
 
     MinigameResultSubmitReply reply;
     show(reply);
@@ -180,11 +185,13 @@ TEST_F(HuntTest, TheSummaryShowsWhatItCanOfAStrangeReply) {
     reply.mutable_result()->set_animal_id("dragon");
     reply.mutable_result()->set_stars(40);
     reply.mutable_result()->set_score(1234);
-    for (const BadgeType badge : {PLAYER_ANIMAL_RECORD, NEW_ANIMAL, WORLD_RECORD, PLAYER_RECORD}) reply.add_badges(badge);
+    for (const BadgeType badge : {PLAYER_ANIMAL_RECORD, NEW_ANIMAL, WORLD_RECORD, PLAYER_RECORD})
+        reply.add_badges(badge);
     show(reply);
     Play({"expect-error unknown animal dragon", "expect-error no badge 4", "expect 1,234", "expect Personal record"});
     std::vector<std::string> badges;
-    for (const Ref<SceneObject>& name : Inspector::FindVisible("badgeName")) badges.push_back(name->GetComponent<Text>()->GetText());
+    for (const Ref<SceneObject>& name : Inspector::FindVisible("badgeName"))
+        badges.push_back(name->GetComponent<Text>()->GetText());
     EXPECT_THAT(badges, testing::ElementsAre("World record", "Personal record"));
     Play({"tap continueButton", "tap huntButton", "tap returnButton", "wait MainWindow 4"});
 }
@@ -207,10 +214,18 @@ TEST_F(HuntDebugTest, EveryKindOfControlSteers) {
         bool readsWhileMoving;
         bool readsAtRest;
     };
-    for (const Case& control : std::vector<Case>{{"hiddenStick", true, true}, {"fixedStick", true, true},
-             {"dynamicStick", true, true}, {"hiddenDynamicStick", true, true}, {"invisibleStick", true, true},
-             {"swipe", true, false}, {"swipeBar", true, false}, {"drag", false, false}, {"hold", true, true},
-             {"horizontalSlider", true, true}, {"verticalSlider", true, true}, {"diagonalSlider", true, true}}) {
+    for (const Case& control : std::vector<Case>{{"hiddenStick", true, true},
+                                                 {"fixedStick", true, true},
+                                                 {"dynamicStick", true, true},
+                                                 {"hiddenDynamicStick", true, true},
+                                                 {"invisibleStick", true, true},
+                                                 {"swipe", true, false},
+                                                 {"swipeBar", true, false},
+                                                 {"drag", false, false},
+                                                 {"hold", true, true},
+                                                 {"horizontalSlider", true, true},
+                                                 {"verticalSlider", true, true},
+                                                 {"diagonalSlider", true, true}}) {
         SCOPED_TRACE(control.name);
         const Ref<MinigameInput> input = hud->Host().FindDescendant(control.name)->GetComponent<MinigameInput>();
         ASSERT_TRUE(input->IsActiveAndEnabled());
@@ -221,7 +236,8 @@ TEST_F(HuntDebugTest, EveryKindOfControlSteers) {
                                 {&listener, [&](Vec2 vector) { longest = std::max(longest, glm::length(vector)); }});
 
         Play({"press 0.14 0.76", "move 0.15 0.74", "move 0.17 0.7", "move 0.2 0.66", "move 0.24 0.6"});
-        EXPECT_EQ(hud->GetPlayerInputVector2().x > 0.1f && hud->GetPlayerInputVector2().y > 0.1f, control.readsWhileMoving);
+        EXPECT_EQ(hud->GetPlayerInputVector2().x > 0.1f && hud->GetPlayerInputVector2().y > 0.1f,
+                  control.readsWhileMoving);
         Play({"seconds 1"});
         EXPECT_EQ(glm::length(hud->GetPlayerInputVector2()) > 0.1f, control.readsAtRest);
         Play({"release", "seconds 1"});

@@ -48,7 +48,8 @@ TEST_F(HuntPartsTest, ARingStaysInsideItsImageAndASnapshotKeepsItsLook) {
     Show(R"(<Object name="ring" use="Gui/Hunt/Parts/Ring" size="200"/>)");
     GameplayRing ring;
     ring.ring = &The<Image>("ring");
-    ring.Setup({.segmentDistanceMinMax = {0.1f, 0.9f}, .segmentWidthMinMax = Vec2(0.04f), .outlineSegmentWidth = 0.01f});
+    ring.Setup(
+        {.segmentDistanceMinMax = {0.1f, 0.9f}, .segmentWidthMinMax = Vec2(0.04f), .outlineSegmentWidth = 0.01f});
     ring.SetValue(1);
     EXPECT_FLOAT_EQ(ring.CurrentRadius(), 90);
     EXPECT_LT(Resources::Require<Material>("Canvas/Ring")->GetFloat("_DistanceMax"), 0) << "it draws on its own copy";
@@ -73,7 +74,8 @@ TEST_F(HuntPartsTest, TheGaugesReadAsTheyShould) {
 
 TEST_F(HuntPartsTest, TimeStartsAtFullSpeedAndNeverStops) {
     for (const std::string_view name : {"Gameplay/Shake", "Gameplay/Follow"}) {
-        const auto settings = std::dynamic_pointer_cast<ShakeGameplaySettings>(Resources::Require<GameplaySettings>(name));
+        const auto settings =
+            std::dynamic_pointer_cast<ShakeGameplaySettings>(Resources::Require<GameplaySettings>(name));
         ASSERT_TRUE(settings) << name;
         EXPECT_EQ(settings->progressToTimeScale.Evaluate(0), 1) << name;
         for (const Curve::Key& key : settings->progressToTimeScale.Keys()) EXPECT_GT(key.value, 0) << name;
