@@ -17,8 +17,9 @@ namespace {
 /// Anything fainter is not seen.
 constexpr float leastAlpha = 0.05f;
 
+/// Without what cloning and pooling add to a template's name.
 std::string PlainName(const SceneObject& object) {
-    return ReplaceAll(object.Name(), "(Clone)", "");
+    return ReplaceAll(object.Name().substr(0, object.Name().find("-pool")), "(Clone)", "");
 }
 
 /// From the outermost canvas down.

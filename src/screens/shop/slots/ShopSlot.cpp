@@ -35,7 +35,7 @@ void ShopBottomInfo::FillRibbon(const ShopItemInfoState& info, bool refreshTime)
     const auto tags = info.Tags();
     const int secondsLeft = info.SecondsUntilEnd();
     ribbon->SetActive(!tags.empty() || secondsLeft > 0);
-    SetActive(tag, !tags.empty());
+    tag->Host().Parent()->SetActive(!tags.empty());
     time->Host().Parent()->SetActive(tags.empty());
     if (!tags.empty()) tag->SetText(TagTextId(tags.front()));
     if (secondsLeft > 0 && refreshTime) time->SetTimeInSeconds(secondsLeft);
