@@ -12,8 +12,8 @@ void GamePresenter::ShowLevelUp(const LevelUpInfo& info) {
     Manager::m.windowManager->Push<LevelUpWindow>()->Setup(info);
 }
 
-void GamePresenter::ShowLocationUnlocked(std::shared_ptr<LocationModel> /*location*/) {
-    Log::Warning("ShowLocationUnlocked: this build has no such window");
+void GamePresenter::ShowLocationUnlocked(std::shared_ptr<LocationModel> location) {
+    Manager::m.windowManager->Push<LocationUnlockedWindow>()->Setup(location);
 }
 
 void GamePresenter::ShowRateUs(bool newRateUs) {

@@ -5,6 +5,7 @@
 #include "engine/canvas/Sprite.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/ComponentTypes.h"
+#include "screens/album/LocationThumbnail.h"
 #include "screens/progress/ProgressWindows.h"
 #include "screens/progress/RateUsWindow.h"
 #include "ui/texts/AmountDisplayer.h"
@@ -14,7 +15,7 @@
 namespace vantel {
 
 void RegisterProgressComponents() {
-    ComponentTypes::Add<LevelUpWindow, RateUsWindow, RateUsStar>();
+    ComponentTypes::Add<LevelUpWindow, LocationUnlockedWindow, RateUsWindow, RateUsStar>();
 }
 
 }  // namespace vantel

@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "meta/Popups.h"
 #include "meta/ports/Presenter.h"
+#include "screens/album/LocationThumbnail.h"
 #include "ui/texts/AmountDisplayer.h"
 #include "ui/widgets/Displays.h"
 
@@ -39,6 +40,21 @@ void LevelUpWindow::AnimEventButtonShow() {
 
 void LevelUpWindow::AnimEventOpenChest() {
     chest->Open();
+}
+
+void LocationUnlockedWindow::Setup(const std::shared_ptr<LocationModel>& location) {
+    claimButton->SetOnClick(this, &LocationUnlockedWindow::HideWindow);
+    locationThumbnail->Setup(location);
+    locationThumbnail->SetSelected(true);
+}
+
+void LocationUnlockedWindow::HideWindow() {
+    claimButton->SetInteractable(false);
+    animator->SetTrigger("Hide");
+}
+
+void LocationUnlockedWindow::WindowHidden() {
+    meta::Dismiss(this);
 }
 
 }  // namespace vantel

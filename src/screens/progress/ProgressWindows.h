@@ -12,6 +12,8 @@ namespace vantel {
 
 class AmountDisplayer;
 class ChestUI;
+class LocationModel;
+class LocationThumbnail;
 
 /// Base of the pop-ups that take the whole screen, without a top bar, in front of the location.
 class AnnouncementWindow : public Window {
@@ -51,6 +53,24 @@ private:
     VANTEL_FIELDS(LevelUpWindow, AnnouncementWindow, level, claimButton, chest);
     VANTEL_METHODS(LevelUpWindow, AnimEventButtonShowAnimation, AnimEventButtonShow, AnimEventOpenChest,
                    AnimEventEndHide);
+};
+
+/// Announces a location that the player may now travel to.
+class LocationUnlockedWindow : public AnnouncementWindow {
+public:
+    static constexpr std::string_view templatePath = "Gui/Windows/LocationUnlockedWindow";
+
+    void Setup(const std::shared_ptr<LocationModel>& location);
+
+private:
+    void HideWindow();
+    void WindowHidden();
+
+    Ref<LocationThumbnail> locationThumbnail;
+    Ref<Button> claimButton;
+
+    VANTEL_FIELDS(LocationUnlockedWindow, AnnouncementWindow, locationThumbnail, claimButton);
+    VANTEL_METHODS(LocationUnlockedWindow, WindowHidden);
 };
 
 }  // namespace vantel

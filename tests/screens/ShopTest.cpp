@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "meta/Common.h"
+#include "meta/player/BackpackModel.h"
+#include "screens/lures/CardStatsUtils.h"
+#include "screens/lures/LureCard.h"
+#include "screens/rewards/RewardInfo.h"
+
+#include "screens/shop/slots/CardShopSlots.h"
+#include "screens/shop/slots/OfferShopSlot.h"
+#include "tests/online/OnlineTest.h"
+#include "tools/drive/Inspector.h"
+#include "tools/drive/Script.h"
+#include "ui/windows/WindowManager.h"
+
+namespace vantel {
+namespace {
+
+using drive::Inspector;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The real game, for the offers and packs that the local server never makes.
+class ShopTest : public testing::Test {
+protected:
+    void SetUp() override { Play({"server advanced", "home"}); }
+    void TearDown() override { EXPECT_THAT(errors.Unexpected(), IsEmpty()); }
+
+    void Play(std::initializer_list<const char*> commands) {
+        for (const char* command : commands) script.Execute(command);
+    }
+
+    /// Opens the shop after changing the offers whose ids start with `id`.
+    void OpenShopWith(const std::string& id, const std::function<void(ShopItemInfo&)>& change) {
+        Owner asker;
+        const auto onOffers = [&](const ShopManager::Offers& offers) {
+            for (const auto& offer : offers) {
+                if (offer->Id().starts_with(id)) change(offer->shopItemInfo);
+            }
+        };
+        Manager::m.shopManager->GetShopOffers({&asker, onOffers});
+        game.Frames(3);
+        Play({"tap shopButton", "wait ShopWindow", "seconds 1"});
+    }
+
+    static Ref<SceneObject> Canvas() { return &Manager::m.windowManager->GetCurrentWindow()->Host(); }
+
+    std::vector<std::string> Texts(std::string_view path) {
+        game.Frames(3);
+        std::vector<std::string> texts;
+        for (const auto& object : Inspector::FindVisible(path)) texts.push_back(object->GetComponent<Text>()->VisibleText());
+        return texts;
+    }
+
+    drive::ErrorWatch errors{false};
+    drive::DrivenGame game{{}, 1};
+    drive::Script script{game, errors};
+};
+
+TEST_F(ShopTest, LeavesOutOffersThatItCannotShow) {
+    OpenShopWith("", [](ShopItemInfo& offer) {
+        if (offer.id().starts_with("daily_gift")) offer.mutable_reward()->Clear();
+        if (offer.layout().shop_template() == "OfferShopSlot") offer.mutable_layout()->set_shop_template("../Shop/OfferShopSlot");
+    });
+    EXPECT_TRUE(errors.Take("Something wrong with shop offer daily_gift"));
+    Play({"expect-hidden OfferShopSlot", "expect-no Daily Gift", "expect Elk"});
+}
+
+TEST_F(ShopTest, AMissingPreviewLeavesTheShopUsable) {
+    OpenShopWith("daily_gift", [](ShopItemInfo& offer) { offer.mutable_layout()->set_popup_template("../Previews/OfferPreview"); });
+    for (int tap = 0; tap < 2; ++tap) Play({"tap \"Daily Gift\"", "expect-error No preview prefab"});
+    Play({"drag 0.9 0.5 0.2 0.5", "expect Brown Bear"});
+}
+
+TEST_F(ShopTest, SellsNeitherASoldOutOfferNorOneWithANegativePrice) {
+    OpenShopWith("", [](ShopItemInfo& offer) {
+        if (offer.id().starts_with("daily_gift")) offer.mutable_price()->set_sc_price(-1);
+        if (offer.layout().shop_template() == "OfferShopSlot") offer.set_limit(0);
+    });
+    Play({"tap OfferShopSlot/button", "wait ShopWindow 1", "expect-server received ShopItemOfferedRequest => 0"});
+    Play({"tap \"Daily Gift\"", "tap buyButton", "press 0.05 0.5", "release", "wait ShopWindow 1",
+          "expect-server received PurchaseShopItemRequest => 0"});
+}
+
+TEST_F(ShopTest, ASlotKeepsNothingOfItsFormerOffer) {
+    const auto offer = [](const std::string& text) {
+        return std::make_shared<ShopItemInfoState>(Wire<ShopItemInfo>(
+            text + " layout {title_id: 'shop_title' description_id: 'shop_title' asset {asset_name: 'gift'}}"));
+    };
+    const std::vector<Ref<ShopSlot>> slots = {
+        TemplateManager::CreateFromTemplate<OfferShopSlot>(Canvas()),
+        TemplateManager::CreateFromTemplate<GeneralShopSlot>(Canvas())};
+    int removals = 0;
+    for (const auto& slot : slots) {
+        slot->Setup(offer("id: 'a' limit: 2 expires_in: 2 tags: [LIMITED, OFF50] "
+                          "reward {soft_currency: 9 boosters: ['wood', 'gold', 'wood'] buffs {amount: 4}}"));
+        slot->SetRemoveElementAction({slot, [&] { ++removals; }});
+    }
+    EXPECT_THAT(Texts("OfferShopSlot/itemAmount"), ElementsAre("×2", "×1", "×4", "×9"));
+    EXPECT_THAT(Texts("cornerValue"), ElementsAre("-50%"));
+    EXPECT_THAT(Texts("tagPill/label"), ElementsAre("LIMITED"));
+
+    for (const auto& slot : slots) {
+        slot->Setup(offer("id: 'b' limit: -1 reward {hard_currency: 7}"));
+        slot->SetRemoveElementAction({slot, [&] { ++removals; }});
+    }
+    game.Seconds(4);
+    EXPECT_EQ(removals, 0);
+    EXPECT_THAT(Texts("OfferShopSlot/itemAmount"), ElementsAre("×7"));
+    Play({"expect-hidden cornerValue", "expect-hidden tagPill", "expect-hidden countdown", "expect-no left"});
+}
+
+TEST_F(ShopTest, APacksCardsComeInOrderWithItsCurrencyPending) {
+    const auto records = ItemPackExtensions::GetRewardInfos(Wire<GrantedItemPackInfo>(R"(
+        soft_currency: 100
+        boosters {
+          booster_id: 'wood' soft_currency: 50
+          drawn_cards {prey_id: 'sus_scrofa' amount: 9}
+          drawn_cards {prey_id: 'rangifer_tarandus' amount: 2}
+          drawn_cards {prey_id: 'cervus_canadensis' amount: 1}
+          drawn_cards {prey_id: 'odocoileus_virginianus' amount: 3}
+          drawn_cards {prey_id: 'cervus_canadensis' amount: 1}
+        })"));
+    std::vector<std::string> cards;
+    for (const RewardInfo& record : records)
+        cards.push_back(fmt::format("{}{}{}", record.isFromBooster ? "+" : "", record.cardInfo.prey_id(), record.amount));
+    EXPECT_THAT(cards, ElementsAre("100", "+0", "+50", "+odocoileus_virginianus3", "+cervus_canadensis2",
+                                   "+rangifer_tarandus2", "+sus_scrofa9"));
+    EXPECT_EQ(meta::Backpack().currenciesModel->tempSoftCurrency, 150);
+    EXPECT_EQ(meta::Backpack().currenciesModel->Balance(SC), 50000);
+}
+
+TEST_F(ShopTest, ALureCardFollowsItsLure) {
+    const auto card = TemplateManager::CreateFromTemplate<LureCard>(Canvas());
+    card->Host().SetName("card");
+    card->canShowIndicator = true;
+    card->Setup(LureModel::GetModel("ursus_arctos"));
+    Play({"expect-visible card/legendaryElement", "expect-visible card/notification"});
+
+    const auto elk = std::make_shared<LureModel>("cervus_canadensis");
+    card->Setup(elk);
+    Play({"expect-hidden card/legendaryElement", "expect-hidden card/notification", "expect-visible card/lockedCard"});
+    const auto fill = card->Host().FindDescendant("filledBar")->FindChild("fill")->GetComponent<Image>();
+    elk->SetNextLevel(0);
+    elk->SetEquipped(true);
+    EXPECT_EQ(fill->FillAmount(), 0);
+    elk->SetNextLevel(40);
+    elk->Update(1, 10);
+    EXPECT_EQ(fill->FillAmount(), 0.25f);
+    EXPECT_THAT(Texts("card/amount"), ElementsAre("10 / 40"));
+    Play({"expect-hidden card/lockedCard"});
+}
+
+TEST(CardStatsUtils, LighterWeightsGetMoreDecimals) {
+    for (const auto& [weight, format] : {std::pair(9.5f, "F0"), {9.4f, "F1"}, {0.06f, "F1"}, {0.05f, "F2"}, {-12.0f, "F0"}})
+        EXPECT_EQ(CardStatsUtils::GetWeightFormat(weight), format) << weight;
+}
+
+}  // namespace
+}  // namespace vantel
