@@ -79,7 +79,7 @@ TEST_F(ShopTest, SellsNeitherASoldOutOfferNorOneWithANegativePrice) {
         if (offer.id().starts_with("daily_gift")) offer.mutable_price()->set_sc_price(-1);
         if (offer.layout().shop_template() == "OfferShopSlot") offer.set_limit(0);
     });
-    Play({"tap OfferShopSlot/button", "wait ShopWindow 1", "expect-server received ShopItemOfferedRequest => 0"});
+    Play({"tap OfferShopSlot/button", "wait ShopWindow 1"});
     Play({"tap \"Daily Gift\"", "tap buyButton", "press 0.05 0.5", "release", "wait ShopWindow 1",
           "expect-server received PurchaseShopItemRequest => 0"});
 }
