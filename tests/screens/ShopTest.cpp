@@ -50,7 +50,8 @@ protected:
     std::vector<std::string> Texts(std::string_view path) {
         game.Frames(3);
         std::vector<std::string> texts;
-        for (const auto& object : Inspector::FindVisible(path)) texts.push_back(object->GetComponent<Text>()->VisibleText());
+        for (const auto& object : Inspector::FindVisible(path))
+            texts.push_back(object->GetComponent<Text>()->VisibleText());
         return texts;
     }
 
@@ -62,14 +63,16 @@ protected:
 TEST_F(ShopTest, LeavesOutOffersThatItCannotShow) {
     OpenShopWith("", [](ShopItemInfo& offer) {
         if (offer.id().starts_with("daily_gift")) offer.mutable_reward()->Clear();
-        if (offer.layout().shop_template() == "OfferShopSlot") offer.mutable_layout()->set_shop_template("../Shop/OfferShopSlot");
+        if (offer.layout().shop_template() == "OfferShopSlot")
+            offer.mutable_layout()->set_shop_template("../Shop/OfferShopSlot");
     });
     EXPECT_TRUE(errors.Take("Something wrong with shop offer daily_gift"));
     Play({"expect-hidden OfferShopSlot", "expect-no Daily Gift", "expect Elk"});
 }
 
 TEST_F(ShopTest, AMissingPreviewLeavesTheShopUsable) {
-    OpenShopWith("daily_gift", [](ShopItemInfo& offer) { offer.mutable_layout()->set_popup_template("../Previews/OfferPreview"); });
+    OpenShopWith("daily_gift",
+                 [](ShopItemInfo& offer) { offer.mutable_layout()->set_popup_template("../Previews/OfferPreview"); });
     for (int tap = 0; tap < 2; ++tap) Play({"tap \"Daily Gift\"", "expect-error No preview prefab"});
     Play({"drag 0.9 0.5 0.2 0.5", "expect Brown Bear"});
 }
@@ -89,13 +92,13 @@ TEST_F(ShopTest, ASlotKeepsNothingOfItsFormerOffer) {
         return std::make_shared<ShopItemInfoState>(Wire<ShopItemInfo>(
             text + " layout {title_id: 'shop_title' description_id: 'shop_title' asset {asset_name: 'gift'}}"));
     };
-    const std::vector<Ref<ShopSlot>> slots = {
-        TemplateManager::CreateFromTemplate<OfferShopSlot>(Canvas()),
-        TemplateManager::CreateFromTemplate<GeneralShopSlot>(Canvas())};
+    const std::vector<Ref<ShopSlot>> slots = {TemplateManager::CreateFromTemplate<OfferShopSlot>(Canvas()),
+                                              TemplateManager::CreateFromTemplate<GeneralShopSlot>(Canvas())};
     int removals = 0;
     for (const auto& slot : slots) {
-        slot->Setup(offer("id: 'a' limit: 2 expires_in: 2 tags: [LIMITED, OFF50] "
-                          "reward {soft_currency: 9 boosters: ['wood', 'gold', 'wood'] buffs {amount: 4}}"));
+        slot->Setup(
+            offer("id: 'a' limit: 2 expires_in: 2 tags: [LIMITED, OFF50] "
+                  "reward {soft_currency: 9 boosters: ['wood', 'gold', 'wood'] buffs {amount: 4}}"));
         slot->SetRemoveElementAction({slot, [&] { ++removals; }});
     }
     EXPECT_THAT(Texts("OfferShopSlot/itemAmount"), ElementsAre("×2", "×1", "×4", "×9"));
@@ -125,7 +128,8 @@ TEST_F(ShopTest, APacksCardsComeInOrderWithItsCurrencyPending) {
         })"));
     std::vector<std::string> cards;
     for (const RewardInfo& record : records)
-        cards.push_back(fmt::format("{}{}{}", record.isFromBooster ? "+" : "", record.cardInfo.prey_id(), record.amount));
+        cards.push_back(
+            fmt::format("{}{}{}", record.isFromBooster ? "+" : "", record.cardInfo.prey_id(), record.amount));
     EXPECT_THAT(cards, ElementsAre("100", "+0", "+50", "+odocoileus_virginianus3", "+cervus_canadensis2",
                                    "+rangifer_tarandus2", "+sus_scrofa9"));
     EXPECT_EQ(meta::Backpack().currenciesModel->tempSoftCurrency, 150);
@@ -154,7 +158,8 @@ TEST_F(ShopTest, ALureCardFollowsItsLure) {
 }
 
 TEST(CardStatsUtils, LighterWeightsGetMoreDecimals) {
-    for (const auto& [weight, format] : {std::pair(9.5f, "F0"), {9.4f, "F1"}, {0.06f, "F1"}, {0.05f, "F2"}, {-12.0f, "F0"}})
+    for (const auto& [weight, format] :
+         {std::pair(9.5f, "F0"), {9.4f, "F1"}, {0.06f, "F1"}, {0.05f, "F2"}, {-12.0f, "F0"}})
         EXPECT_EQ(CardStatsUtils::GetWeightFormat(weight), format) << weight;
 }
 
