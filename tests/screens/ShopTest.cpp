@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
 #include "meta/Common.h"
 #include "meta/player/BackpackModel.h"
 #include "screens/lures/CardStatsUtils.h"
@@ -85,6 +86,16 @@ TEST_F(ShopTest, SellsNeitherASoldOutOfferNorOneWithANegativePrice) {
     Play({"tap OfferShopSlot/button", "wait ShopWindow 1"});
     Play({"tap \"Daily Gift\"", "tap buyButton", "press 0.05 0.5", "release", "wait ShopWindow 1",
           "expect-server received PurchaseShopItemRequest => 0"});
+}
+
+TEST_F(ShopTest, APreviewUnderItsOwnPurchaseClosesOnlyIfThatFails) {
+    WindowManager& windows = *Manager::m.windowManager;
+    Play({"tap hardButton", "seconds 1", "tap \"Handful of Gems\"", "seconds 1", "standin store cancel"});
+    const auto preview = windows.GetCurrentWindow().As<ShopPreview>();
+    preview->buyButton->onClick();
+    preview->ClosePreview();
+    EXPECT_THAT(windows.Stack(), testing::Contains(preview));
+    Play({"wait ShopWindow 2"});
 }
 
 TEST_F(ShopTest, ASlotKeepsNothingOfItsFormerOffer) {
