@@ -46,6 +46,13 @@ void ShowFullScope(bool shown) {
     if (const Ref<SceneObject> fullScope = m.equipmentManager->Weapon()->fullScope) fullScope->SetActive(shown);
 }
 
+void PutGearAway() {
+    const EquipmentManager& equipment = *m.equipmentManager;
+    equipment.Scope()->DisableBlur();
+    SetActive(equipment.Bullet(), false);
+    SetActive(equipment.Weapon(), false);
+}
+
 void ShowAllVegetation() {
     const Ref<LocationBatcher> batcher = CurrentLocation().vegetationBatcher;
     batcher->SetEnabled(true);
@@ -200,7 +207,7 @@ void AGameplayFlow::OnSkipBulletCam() {
     bullet.SetEnabled(false);
     Time::SetScale(1);
     StopAllRoutines();
-    StartRoutine(ShowSummaryWindow());
+    StartRoutine(ShowSummaryWindow2());
 }
 
 void AGameplayFlow::RemoveBlood() const {
@@ -221,11 +228,25 @@ Routine AGameplayFlow::ShowSummaryRoutine() {
         co_await Seconds(weaponLoweringSeconds);
     }
     RemoveBlood();
-    co_await ShowSummaryWindow();
+    co_await ShowSummaryWindow2();
+}
+
+Routine AGameplayFlow::ShowSummaryWindow2() {
+    co_await Seconds(summaryDelaySeconds);
+    co_await PushSummary();
 }
 
 Routine AGameplayFlow::ShowSummaryWindow() {
-    co_await Seconds(summaryDelaySeconds);
+    co_await PushSummary();
+    PutGearAway();
+    m.cameraManager->FinishBulletCam();
+    huntedAnimal->OnSummaryWindow();
+    SetPositionAndRotation(huntedAnimal->Host(), *CurrentLocation().groundSummaryPosition.animalPosition);
+    huntedAnimal->ResetIK();
+    CurrentLocation().vegetationBatcher->inSummary = true;
+}
+
+Routine AGameplayFlow::PushSummary() {
     co_await Until([] { return m.huntingManager->minigameResult.has_value(); });
 
     HuntingManager& hunting = *m.huntingManager;
@@ -257,11 +278,8 @@ void AGameplayFlow::ShowFailWindow() {
 
 void AGameplayFlow::End(bool isFailed) {
     CameraManager& cameras = *m.cameraManager;
-    const EquipmentManager& equipment = *m.equipmentManager;
     // Switching the gear off and on again puts its animations back to their start.
-    equipment.Scope()->DisableBlur();
-    SetActive(equipment.Bullet(), false);
-    SetActive(equipment.Weapon(), false);
+    PutGearAway();
     cameras.FinishBulletCam2();
     isDuringGameplay = false;
 

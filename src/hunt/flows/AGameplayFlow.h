@@ -47,6 +47,8 @@ public:
     void OnBulletCamFinished();
     void OnHitAnimal();
     void OnSkipBulletCam();
+    /// The summary with the animal posed at the location's own viewpoint, in place of the bullet camera's last picture.
+    Routine ShowSummaryWindow();
 
     bool IsDuringGameplay() const { return isDuringGameplay; }
     Ref<Animal> HuntedAnimal() const { return huntedAnimal; }
@@ -100,7 +102,9 @@ private:
     void StartFailCam();
     void RemoveBlood() const;
     Routine ShowSummaryRoutine();
-    Routine ShowSummaryWindow();
+    Routine ShowSummaryWindow2();
+    /// Once the score has come.
+    static Routine PushSummary();
     void OnFailAnimationEnd();
     void ShowFailWindow();
     void RestoreGear() const;

@@ -39,8 +39,7 @@ TEST_F(HuntTest, AHundredHuntsLeaveNothingBehind) {
         EXPECT_EQ(AnimalCount(), 0) << hunt;
         EXPECT_FALSE(Hunting().minigameResult) << hunt;
     }
-    // The main window gains a few objects with the player's progress.
-    Play({"expect-flat 40", "expect-synced"});
+    Play({"expect-flat", "expect-synced"});
 }
 
 TEST_F(HuntTest, TheStoredBindingIsCheckedAndOutlastsAnInstantKill) {
@@ -132,6 +131,19 @@ TEST_F(HuntTest, ASkippedFlightEndsOnceAndAtFullSpeed) {
     Play({"wait SummaryWindow 0.6", "seconds 10"});
     EXPECT_EQ(Manager::m.windowManager->GetWindowCountInStack<SummaryWindow>(), 1);
     EXPECT_NE(Hunting().Gameplay()->HuntedAnimal()->stateSwitcher->CurrentState(), EAnimalState::DEATH);
+}
+
+TEST_F(HuntTest, TheSummaryCanPoseTheAnimalInTheLocation) {
+    LogIn("auto_hunt");
+    Play({"tap huntButton", "expect INSTANT KILL"});
+    AGameplayFlow& flow = *Hunting().Gameplay();
+    flow.StartRoutine(flow.ShowSummaryWindow());
+    Play({"wait SummaryWindow 1"});
+    EXPECT_EQ(Manager::m.cameraManager->CameraState(), ECameraState::SUMMARY);
+    const Vec3 place = Manager::m.locationManager->CurrentLocation()->groundSummaryPosition.animalPosition->Position();
+    EXPECT_LT(glm::distance(flow.HuntedAnimal()->Host().Position(), place), 0.5f);
+    Play({"home"});
+    EXPECT_EQ(Manager::m.cameraManager->CameraState(), ECameraState::LOBBY);
 }
 
 TEST_F(HuntTest, AShotIsJudgedByTheOrganUnderTheCrosshair) {
