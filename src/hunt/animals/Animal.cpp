@@ -1,5 +1,6 @@
 #include "hunt/animals/Animal.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Renderer.h"
 #include "hunt/animals/AnimalColliderHelper.h"
@@ -73,7 +74,10 @@ void Animal::ForceStop() {
 void Animal::OnSummaryWindow() {
     stateSwitcher->Summary();
     if (const auto legs = GetComponent<AnimalIK>()) legs->SetEnabled(false);
-    if (pathFollow) pathFollow->DestroyComponent();
+    if (!pathFollow) return;
+    // The follower lasts until the end of the frame, and would pull the animal back from its new place.
+    animator->onRootMotion.RemoveAll(pathFollow);
+    pathFollow->DestroyComponent();
 }
 
 void Animal::DespawnWhenOutsideCameraFrustum() {
