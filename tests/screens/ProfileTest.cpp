@@ -1,0 +1,101 @@
+#include "core/assets/AssetBundleImage.h"
+#include "engine/assets/Templates.h"
+#include "engine/canvas/Text.h"
+#include "meta/player/PlayerPublicInfoModel.h"
+#include "screens/profile/PlayerInfo.h"
+#include "screens/profile/PlayerProfileStatPanel.h"
+#include "screens/profile/PlayerProfileWindow.h"
+#include "screens/profile/older/OlderPanels.h"
+#include "screens/settings/SettingsPanels.h"
+#include "tests/online/OnlineTest.h"
+#include "tools/drive/Inspector.h"
+#include "tools/drive/Script.h"
+#include "ui/windows/WindowManager.h"
+
+namespace vantel {
+namespace {
+
+using drive::Inspector;
+
+class ProfileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        script.Execute("server advanced");
+        script.Execute("home");
+    }
+    void TearDown() override { EXPECT_THAT(errors.Unexpected(), testing::IsEmpty()); }
+
+    template <class T>
+    static Ref<T> Show(std::string_view templateName) {
+        return Templates::Instantiate(templateName, &Manager::m.windowManager->GetCurrentWindow()->Host())
+            ->GetComponent<T>();
+    }
+
+    drive::ErrorWatch errors{false};
+    drive::DrivenGame game{{}, 1};
+    drive::Script script{game, errors};
+};
+
+TEST_F(ProfileTest, NoNameCanBringItsOwnMarkup) {
+    const auto block = Show<PlayerInfo>("Gui/Elements/PlayerInfo");
+    const std::pair<std::string, std::string> names[] = {
+        {"<b>Bob</b>", "<b>Bob</b>"},
+        {"<noparse>Ann</noparse>", "Ann"},
+        {"<noparse></noparse><b>x</b>", "<noparse></noparse><b>x</b>"},
+        {"a</noparse><size=200>b</size><noparse>", "a</noparse><size=200>b</size><noparse>"},
+    };
+    for (const auto& [name, shown] : names) {
+        PlayerPublicInfo info;
+        info.set_name(name);
+        info.set_player_id(0x1'8000'0000);
+        block->SetInfo(std::make_shared<PlayerPublicInfoModel>(info));
+        EXPECT_EQ(block->Host().FindDescendant("playerNameTMP")->GetComponent<Text>()->VisibleText(), shown);
+    }
+    EXPECT_TRUE(block->GetComponentInChildren<AssetBundleImage>()->Entry()) << "the lowest 32-bit id has an avatar too";
+}
+
+TEST_F(ProfileTest, AnOddReplyIsShownAsFarAsItGoes) {
+    const auto panel = Show<PlayerProfileStatPanel>(PlayerProfileStatPanel::templatePath);
+    panel->PlayerProfileReply(Wire<GetPlayerProfileStatsReply>(R"(
+        best_prey_info {animal_id: 'dodo'}
+        player_stats [{player_stat_type: MOST_HUNTED_ANIMAL value: 'dodo:3'}, {player_stat_type: MOST_HUNTED_ANIMAL value: 'many'},
+                      {player_stat_type: MOST_HUNTED_ANIMAL value: 'sus_scrofa:41'}])"));
+    for (const char* line : {"expect dodo:3", "expect many", "expect Most hunted Wild", "expect-hidden bestHunt"})
+        script.Execute(line);
+}
+
+TEST_F(ProfileTest, TheOwnProfileIsAskedForOnceAndAnotherKeepsItsName) {
+    const int askedBefore = std::stoi(game.TellServer("received GetPlayerProfileStatsRequest"));
+    PlayerProfileWindow::Open();
+    script.Execute("tap closeButton");
+    PlayerProfileWindow::Open();
+    EXPECT_EQ(std::stoi(game.TellServer("received GetPlayerProfileStatsRequest")), askedBefore + 1);
+
+    PlayerProfileWindow::Open(1);
+    game.Frames(3);
+    const auto name = Inspector::FindVisible("playerNameTMP").at(0)->GetComponent<Text>();
+    const std::string otherName = name->VisibleText();
+    Manager::m.windowManager->GetCurrentWindow()->Unfreeze();
+    EXPECT_EQ(name->VisibleText(), otherName);
+    EXPECT_EQ(Manager::m.windowManager->GetWindowCountInStack<PlayerProfileWindow>(), 1);
+    script.Execute("expect-hidden changeNameButton");
+}
+
+TEST_F(ProfileTest, TheOlderPanelsStillFillThemselves) {
+    const auto progress = Show<PlayerProgressPanel>("Gui/PlayerProfile/Older/PlayerProgressPanel");
+    progress->Setup();
+    EXPECT_THAT(progress->Host().FindDescendant("items")->ChildCount(),
+                testing::AllOf(testing::Ge(5), testing::Le(14)));
+    Show<ProfilePanel>("Gui/PlayerProfile/Older/ProfilePanel")->Setup(true);
+    for (const char* line : {"tap inboxButton", "expect-hidden newMessageMarker"}) script.Execute(line);
+    Show<AchievementPanel>("Gui/PlayerProfile/Older/AchievementPanel")->Setup();
+    script.Execute("tap AchievementPanel/claimButton");
+    Show<CollectionsPanel>("Gui/PlayerProfile/Older/CollectionsPanel")->Setup();
+    for (const char* line : {"tap CollectionsPanel/leftButton", "expect 5. Vizivud"}) script.Execute(line);
+    Show<SettingsPanel>("Gui/Windows/Settings/OlderSettingsPanel")->Setup();
+    for (const char* line : {"tap OlderSettingsPanel/changeNameButton", "wait ChangeNameWindow 1"})
+        script.Execute(line);
+}
+
+}  // namespace
+}  // namespace vantel
