@@ -14,11 +14,22 @@
 #include "screens/bars/NotificationElement.h"
 #include "ui/lists/VirtualElementScrollSelection.h"
 #include "ui/texts/Localizer.h"
+#include "engine/animation/Animator.h"
+#include "screens/album/CardsAlbumWindow.h"
+#include "screens/rankings/SizeRecordPanel.h"
+#include "screens/album/UpgradeLureWindow.h"
+#include "screens/album/UpgradeStatisticElement.h"
+#include "screens/lures/LureCard.h"
+#include "ui/texts/AnimatedAmountDisplayer.h"
+#include "ui/tooltips/Tooltip.h"
+#include "ui/widgets/Buttons.h"
+#include "ui/widgets/GraphicSwaps.h"
 
 namespace vantel {
 
 void RegisterAlbumComponents() {
     ComponentTypes::Add<AlbumBase, AnimalOnBaseDisplayer, AnimateAnimalWithBase, LocationSelector, LocationThumbnail>();
+    ComponentTypes::Add<CardsAlbumWindow, SizeRecordPanel, UpgradeLureWindow, UpgradeStatisticElement>();
 }
 
 }  // namespace vantel

@@ -16,6 +16,7 @@
 #include "meta/shop/ShopManager.h"
 #include "meta/world/AnimalModel.h"
 #include "platform/telemetry/StatsManager.h"
+#include "screens/album/CardsAlbumWindow.h"
 #include "screens/bars/NotificationElement.h"
 #include "screens/bars/PlayerRow.h"
 #include "screens/buffs/BuffSelector.h"
@@ -161,7 +162,9 @@ void MainWindow::OpenShop() {
     ShopWindow::PushOrGoToTab();
 }
 
-void MainWindow::OpenAlbum() {}
+void MainWindow::OpenAlbum() {
+    Manager::m.windowManager->Push<CardsAlbumWindow>()->Setup();
+}
 
 void MainWindow::OpenWeapon() {}
 

@@ -1,5 +1,7 @@
 #include "ui/tutorial/TutorialWindow.h"
 
+#include "core/content/ContentManager.h"
+#include "core/content/ContentModel.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/canvas/Text.h"
@@ -11,6 +13,10 @@
 #include "ui/windows/WindowManager.h"
 
 namespace vantel {
+
+bool TutorialWindow::IsDue(std::string_view key) {
+    return Preferences::GetInt(key) == 0 && Manager::m.contentManager->Content().settings.enableTutorialBlends;
+}
 
 Rect TutorialWindow::PlaceText(const Rect& target, float safeLeft, float safeRight) {
     constexpr float margin = 0.005f;

@@ -32,6 +32,8 @@ public:
         float paddingVertical = 0;
     };
 
+    /// Whether the tutorial of that key is still to be shown, and the content wants tutorials.
+    static bool IsDue(std::string_view key);
     /// Where the text goes beside a target. Both, and the safe area's left and right, are in fractions of the screen.
     static Rect PlaceText(const Rect& target, float safeLeft, float safeRight);
 
