@@ -11,6 +11,7 @@
 #include "screens/settings/SettingsComponents.h"
 #include "screens/shop/ShopComponents.h"
 #include "screens/startup/StartupComponents.h"
+#include "screens/weapons/WeaponComponents.h"
 
 namespace vantel {
 
@@ -23,6 +24,7 @@ void RegisterScreenComponents() {
     RegisterProgressComponents();
     RegisterShopComponents();
     RegisterAlbumComponents();
+    RegisterWeaponComponents();
     RegisterMainComponents();
     RegisterProfileComponents();
     RegisterSettingsComponents();

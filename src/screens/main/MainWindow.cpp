@@ -28,6 +28,7 @@
 #include "screens/main/boosters/ShellBoosterContainer.h"
 #include "screens/settings/SettingsWindow.h"
 #include "screens/shop/ShopWindow.h"
+#include "screens/weapons/WeaponMainWindow.h"
 #include "ui/texts/AmountDisplayer.h"
 #include "ui/windows/WindowManager.h"
 
@@ -166,7 +167,9 @@ void MainWindow::OpenAlbum() {
     Manager::m.windowManager->Push<CardsAlbumWindow>()->Setup();
 }
 
-void MainWindow::OpenWeapon() {}
+void MainWindow::OpenWeapon() {
+    if (Manager::m.equipmentManager->CurrentWeaponState()) Manager::m.windowManager->Push<WeaponMainWindow>()->Setup();
+}
 
 void MainWindow::StartHunt() {
     Manager::m.huntingManager->StartGameplay();

@@ -10,6 +10,7 @@
 #include "meta/player/PlayerManager.h"
 #include "meta/world/AnimalModel.h"
 #include "platform/social/FacebookManager.h"
+#include "screens/album/AnimalOnBaseDisplayer.h"
 #include "screens/profile/PlayerInfo.h"
 #include "screens/profile/ProfilePopups.h"
 #include "ui/texts/AmountDisplayer.h"
@@ -75,6 +76,7 @@ void PlayerProfileStatPanel::ShowBestHunt(const HuntScore& best) {
     const auto animal = AnimalModel::GetModel(best.animal_id());
     if (!animal) return;
     bestHunt->SetActive(true);
+    if (animalDisplayer) animalDisplayer->SetAnimalModel(animal);
     animalName->SetId(animal->Name());
     stars->SetStars(best.stars());
     stars->ShowAllStars(true);

@@ -13,6 +13,7 @@ class Text;
 namespace vantel {
 
 class AmountDisplayer;
+class AnimalOnBaseDisplayer;
 class AssetBundleImage;
 class Localizer;
 class PlayerInfo;
@@ -58,6 +59,8 @@ private:
     Ref<AssetBundleImage> rankImage;
     Ref<AmountDisplayer> rankLabel;
     Ref<SceneObject> bestHunt;
+    /// May be absent.
+    Ref<AnimalOnBaseDisplayer> animalDisplayer;
     Ref<StarsPanel> stars;
     Ref<Localizer> animalName;
     Ref<AmountDisplayer> animalScore;
@@ -67,8 +70,8 @@ private:
     bool isPlayer = false;
 
     VANTEL_FIELDS(PlayerProfileStatPanel, TabbedWindowPanel, playerInfo, playerName, statisticsParent, rankImage,
-                  rankLabel, bestHunt, stars, animalName, animalScore, animalRankingButton, changeNameButton,
-                  facebookButton);
+                  rankLabel, bestHunt, animalDisplayer, stars, animalName, animalScore, animalRankingButton,
+                  changeNameButton, facebookButton);
 };
 
 }  // namespace vantel

@@ -7,6 +7,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/TextInput.h"
 #include "engine/scene/ComponentTypes.h"
+#include "screens/album/AnimalOnBaseDisplayer.h"
 #include "screens/bars/PlayerElement.h"
 #include "screens/profile/PlayerInfo.h"
 #include "screens/profile/PlayerProfileStatPanel.h"

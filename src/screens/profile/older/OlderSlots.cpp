@@ -4,9 +4,11 @@
 #include "engine/base/Format.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "screens/album/CardsAlbumWindow.h"
 #include "screens/profile/older/SampleValues.h"
 #include "ui/layout/SlicedImage.h"
 #include "ui/texts/AmountDisplayer.h"
+#include "ui/windows/WindowManager.h"
 
 namespace vantel {
 namespace {
@@ -61,6 +63,7 @@ void AchievementSlotElement::Setup() {
 void CollectionElement::Setup() {
     ShowSampleStars(stars);
     lock->SetActive(SampleChoice());
+    button->SetOnClick(this, [] { Manager::m.windowManager->Push<CardsAlbumWindow>()->Setup(); });
 }
 
 void CollectionRewardSlot::Setup() {
