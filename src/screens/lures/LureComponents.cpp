@@ -7,6 +7,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/ComponentTypes.h"
+#include "screens/lures/AlbumButtons.h"
 #include "screens/lures/CarouselSingleCard.h"
 #include "screens/lures/LureCard.h"
 #include "ui/texts/AmountDisplayer.h"
@@ -15,7 +16,7 @@
 namespace vantel {
 
 void RegisterLureComponents() {
-    ComponentTypes::Add<LureCard, CarouselSingleCard>();
+    ComponentTypes::Add<LureCard, CarouselSingleCard, CardThumbnail, ShowCardsAlbumButton>();
 }
 
 }  // namespace vantel

@@ -14,6 +14,7 @@
 #include "meta/player/BackpackModel.h"
 #include "meta/ports/Presenter.h"
 #include "meta/world/AnimalModel.h"
+#include "screens/album/UpgradeLureWindow.h"
 #include "screens/lures/LureCard.h"
 #include "screens/shop/ShopCards.h"
 #include "ui/texts/AnimatedAmountDisplayer.h"
@@ -197,7 +198,11 @@ void RewardSlot::CheckLureIfCanUpgrade() {
 }
 
 void RewardSlot::UpgradeButtonAction() {
-    if (TryClaimBeforeUpgrade(Lure(), false)) CheckLureIfCanUpgrade();
+    const auto window = Manager::m.windowManager->Push<UpgradeLureWindow>();
+    window->Setup(Lure(), false);
+    window->onUpgradeButton = [slot = Ref(this)](std::shared_ptr<LureModel> lure, bool showGoToShopButton) {
+        return slot && slot->TryClaimBeforeUpgrade(std::move(lure), showGoToShopButton);
+    };
 }
 
 bool RewardSlot::TryClaimBeforeUpgrade(std::shared_ptr<LureModel> lure, bool showGoToShopButton) {
