@@ -177,5 +177,57 @@ TEST_F(RealScenes, TheScopeDimsTheEdgesAndTheWindMovesTheGrass) {
     EXPECT_LT(Brightness(Probe(scoped, 0.95f, 0.35f)), Brightness(Probe(plain, 0.95f, 0.35f)) - 15);
 }
 
+// Drawn in software, two samples look like four and no texture is filtered anisotropically; the vegetation's order
+// changes only the time that a picture takes.
+TEST_F(RealScenes, EveryGraphicsSettingWithAVisibleEffectChangesThePicture) {
+    struct Case {
+        const char* name;
+        ISetting& setting;
+        int options;
+        const char* location;
+    };
+    SettingsManager& settings = *m.settingsManager;
+    const Case cases[] = {
+        {"shadows", settings.shadowsSetting, 3, "location_forest"},
+        {"msaa", settings.msaaSetting, 2, "location_forest"},
+        {"wind", settings.windSetting, 2, "location_forest"},
+        {"normal mapping", settings.normalMapping, 2, "location_forest"},
+        {"sky", settings.skySetting, 3, "location_forest"},
+        {"scope", settings.scopeSetting, 2, "location_forest"},
+        {"fx", settings.fxSetting, 2, "location_snow"},
+        {"snow", settings.snowSetting, 2, "location_snow"},
+    };
+    for (const auto& [name, setting, options, location] : cases) {
+        Time::SetScale(1);
+        GoTo(location);
+        HuntView::Get().SetCamera(&Eye());
+        Seconds(1);
+        Place().blurCube->SetBlurFactor(&setting == &settings.scopeSetting ? 1 : 0);
+        StillPicture();
+        Bitmap previous = StillPicture();
+        ASSERT_EQ(CountDifferences(StillPicture(), previous, 1), 0) << name << ": nothing else may move";
+
+        const int preset = setting.GetCurrentSettingId();
+        for (int id = options - 1; id >= 0; --id) {
+            setting.SetCurrentSettingId(id);
+            StillPicture();
+            Bitmap picture = StillPicture();
+            if (id < options - 1) EXPECT_GT(CountDifferences(picture, previous, 1), 20) << name << " " << id;
+            previous = std::move(picture);
+        }
+        setting.SetCurrentSettingId(preset);
+    }
+}
+
+TEST_F(RealScenes, TheGroundHasAnisotropyToLose) {
+    int finer = std::numeric_limits<int>::max();
+    for (const auto option : {AnisoSettingEnum::FULL, AnisoSettingEnum::HALF, AnisoSettingEnum::QUARTER}) {
+        m.settingsManager->anisoSetting.SetCurrentSettingId(static_cast<int>(option));
+        const int level = Place().anisoTextures.at(0)->anisoLevel;
+        EXPECT_LT(level, finer);
+        finer = level;
+    }
+}
+
 }  // namespace
 }  // namespace vantel

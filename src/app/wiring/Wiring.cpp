@@ -1,6 +1,7 @@
 #include "app/wiring/Wiring.h"
 
 #include "app/SettingsFile.h"
+#include "app/debug/ConsoleCommands.h"
 #include "app/wiring/GameSessionPanels.h"
 #include "app/wiring/GameWindowPort.h"
 #include "core/content/ContentManager.h"
@@ -83,6 +84,7 @@ void WirePorts(const SettingsFile& settings) {
     Services::Provide<Presenter>(std::make_shared<GamePresenter>());
     Services::Provide<HuntExit>(std::make_shared<ExitToMainWindow>());
     ProvideHuntScenePorts();
+    ProvideConsoleCommands();
 }
 
 }  // namespace vantel

@@ -78,6 +78,7 @@ std::shared_ptr<Texture> Texture::LoadAsset(const std::string& name) {
         static const Bitmap noise = TilingNoise();
         auto texture = std::make_shared<Texture>(noise, true);
         texture->wrap = TextureWrap::Repeat;
+        texture->anisoLevel = 8;
         return texture;
     }
     for (const std::string_view folder : {"icons", "models"}) {
