@@ -1,5 +1,9 @@
 #include "screens/GamePresenter.h"
 
+#include "screens/championships/ChampionshipPopups.h"
+#include "screens/duels/DuelSummaryWindow.h"
+#include "screens/duels/DuelWindow.h"
+#include "screens/duels/SelectDuelAnimalWindow.h"
 #include "screens/progress/RateUsWindow.h"
 #include "screens/rewards/RewardPopup.h"
 #include "screens/shop/NoCurrencyPopup.h"
@@ -36,25 +40,25 @@ void GamePresenter::SetUpReward(Ref<Window> popup, const GrantedItemPackInfo& re
     popup.As<RewardPopup>()->Setup(reward);
 }
 
-void GamePresenter::ShowDuelPreySelection(std::shared_ptr<DuelState> /*duel*/) {
-    Log::Warning("ShowDuelPreySelection: this build has no such window");
+void GamePresenter::ShowDuelPreySelection(std::shared_ptr<DuelState> duel) {
+    Manager::m.windowManager->Push<SelectDuelAnimalWindow>()->Setup(std::move(duel));
 }
 
-void GamePresenter::ShowDuel(std::shared_ptr<DuelState> /*duel*/) {
-    Log::Warning("ShowDuel: this build has no such window");
+void GamePresenter::ShowDuel(std::shared_ptr<DuelState> duel) {
+    Manager::m.windowManager->Push<DuelWindow>()->Setup(std::move(duel));
 }
 
-void GamePresenter::ShowDuelSummary(std::shared_ptr<DuelState> /*duel*/) {
-    Log::Warning("ShowDuelSummary: this build has no such window");
+void GamePresenter::ShowDuelSummary(std::shared_ptr<DuelState> duel) {
+    Manager::m.windowManager->Push<DuelSummaryWindow>()->Setup(*duel);
 }
 
-void GamePresenter::ShowChampionshipProgress(int /*position*/) {
-    Log::Warning("ShowChampionshipProgress: this build has no such window");
+void GamePresenter::ShowChampionshipProgress(int position) {
+    Manager::m.windowManager->Push<ChampionshipProgressWindow>()->Setup(position);
 }
 
-void GamePresenter::ShowChampionshipReward(int /*place*/, int /*score*/, const GrantedItemPackInfo& /*reward*/,
-                                           AssetBundleEntry /*banner*/, const std::string& /*eventNameId*/) {
-    Log::Warning("ShowChampionshipReward: this build has no such window");
+void GamePresenter::ShowChampionshipReward(int place, int score, const GrantedItemPackInfo& reward,
+                                           AssetBundleEntry banner, const std::string& eventNameId) {
+    Manager::m.windowManager->Push<ChampionshipRewardWindow>()->Setup(place, score, reward, banner, eventNameId);
 }
 
 void GamePresenter::ShowEventSoloEnd(AssetBundleEntry /*banner*/, const std::string& /*eventNameId*/,

@@ -1,5 +1,8 @@
 #include "screens/ScreenComponents.h"
 
+#include "screens/duels/DuelComponents.h"
+#include "screens/championships/ChampionshipComponents.h"
+#include "screens/rankings/RankingComponents.h"
 #include "screens/album/AlbumComponents.h"
 #include "screens/bars/BarComponents.h"
 #include "screens/buffs/BuffComponents.h"
@@ -25,6 +28,9 @@ void RegisterScreenComponents() {
     RegisterShopComponents();
     RegisterAlbumComponents();
     RegisterWeaponComponents();
+    RegisterRankingComponents();
+    RegisterChampionshipComponents();
+    RegisterDuelComponents();
     RegisterMainComponents();
     RegisterProfileComponents();
     RegisterSettingsComponents();

@@ -1,5 +1,8 @@
 #include "screens/main/MainWindow.h"
 
+#include "screens/championships/ChampionshipWindow.h"
+#include "screens/rankings/RankingWindow.h"
+#include "screens/duels/WaitingForDuelWindow.h"
 #include "core/assets/SpriteManager.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/canvas/Image.h"
@@ -155,9 +158,13 @@ void MainWindow::OpenSettings() {
 
 void MainWindow::OpenEvents() {}
 
-void MainWindow::OpenChampionship() {}
+void MainWindow::OpenChampionship() {
+    Manager::m.windowManager->Push<ChampionshipWindow>();
+}
 
-void MainWindow::OpenRanking() {}
+void MainWindow::OpenRanking() {
+    Manager::m.windowManager->Push<RankingWindow>()->Setup();
+}
 
 void MainWindow::OpenShop() {
     ShopWindow::PushOrGoToTab();
@@ -175,6 +182,8 @@ void MainWindow::StartHunt() {
     Manager::m.huntingManager->StartGameplay();
 }
 
-void MainWindow::JoinDuel() {}
+void MainWindow::JoinDuel() {
+    Manager::m.windowManager->Push<WaitingForDuelWindow>()->Setup(JoinDuelPlace::MainScreen);
+}
 
 }  // namespace vantel

@@ -1,5 +1,6 @@
 #include "screens/profile/PlayerProfileStatPanel.h"
 
+#include "screens/rankings/DetailedAnimalRanking.h"
 #include "core/assets/AssetBundleImage.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/canvas/Image.h"
@@ -81,6 +82,7 @@ void PlayerProfileStatPanel::ShowBestHunt(const HuntScore& best) {
     stars->SetStars(best.stars());
     stars->ShowAllStars(true);
     animalScore->SetAmount(best.score());
+    animalRankingButton->SetOnClick(this, [animal] { DetailedAnimalRankingWindow::Open(animal); });
 }
 
 void PlayerProfileStatPanel::ShowRank(int trophies) {

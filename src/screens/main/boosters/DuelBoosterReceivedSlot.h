@@ -33,11 +33,14 @@ public:
     void Setup(std::shared_ptr<DuelBoosterModel> pack);
 
     bool IsEmpty() const { return status == Status::Empty; }
-    void OnEndArriveAnimation() { std::exchange(onEndArrival, {})(); }
+    void OnEndArriveAnimation() {
+        onEndArrival();
+        onEndArrival.Clear();
+    }
 
     Status status = Status::Empty;
     /// Runs once, when a pack's arrival has been played.
-    Callback<> onEndArrival;
+    Event<> onEndArrival;
 
 private:
     void OnCreate() override;
