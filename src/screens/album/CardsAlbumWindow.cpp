@@ -19,6 +19,7 @@
 #include "screens/album/UpgradeLureWindow.h"
 #include "screens/lures/CarouselSingleCard.h"
 #include "screens/lures/LureCard.h"
+#include "screens/rankings/DetailedAnimalRanking.h"
 #include "screens/rankings/SizeRecordPanel.h"
 #include "ui/lists/VirtualElementScrollSelection.h"
 #include "ui/tooltips/Tooltip.h"
@@ -283,7 +284,9 @@ void CardsAlbumWindow::OnRankingReceived(const GetPreyRankingReply& reply, std::
     rankingTooltip->SetActive(true);
 }
 
-void CardsAlbumWindow::OpenDetailedRanking() const {}
+void CardsAlbumWindow::OpenDetailedRanking() const {
+    if (selectedElement) DetailedAnimalRankingWindow::Open(selectedElement->Animal());
+}
 
 void CardsAlbumWindow::SetReview(bool isOn) const {
     const Ref<Animal> animal = animalDisplayer->CurrentAnimal();

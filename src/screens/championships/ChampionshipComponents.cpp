@@ -21,7 +21,8 @@
 namespace vantel {
 
 void RegisterChampionshipComponents() {
-    ComponentTypes::Add<ChampionshipWindow, ChampionshipThumbnail, ChampionshipThumbnailTheme, ChampionshipRankingEntryElement>();
+    ComponentTypes::Add<ChampionshipWindow, ChampionshipThumbnail, ChampionshipThumbnailTheme,
+                        ChampionshipRankingEntryElement>();
     ComponentTypes::Add<ChampionshipProgressWindow, ChampionshipRewardWindow, RewardsInfoWindow, RewardInfoSlot>();
     ComponentTypes::Add<elements::ChampionshipRewardIcon>();
     ComponentTypes::AddAs<championships::ChampionshipRewardIcon>("Championships.ChampionshipRewardIcon");

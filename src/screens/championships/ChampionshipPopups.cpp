@@ -18,9 +18,11 @@ constexpr float scoreCountSeconds = 0.75f;
 
 ChampionshipProgressWindow::Look ChampionshipProgressWindow::LookOf(int position) const {
     switch (position) {
-        case 1: return {firstPlaceTrophy, firstPlaceShadow, ribbonFirstPlace, leftLaureFirstPlace, rightLaureFirstPlace};
+        case 1:
+            return {firstPlaceTrophy, firstPlaceShadow, ribbonFirstPlace, leftLaureFirstPlace, rightLaureFirstPlace};
         case 2:
-            return {secondPlaceTrophy, secondPlaceShadow, ribbonSecondPlace, leftLaureSecondPlace, rightLaureSecondPlace};
+            return {secondPlaceTrophy, secondPlaceShadow, ribbonSecondPlace, leftLaureSecondPlace,
+                    rightLaureSecondPlace};
         case 3: return {thirdPlaceTrophy, thirdPlaceShadow, ribbonThirdPlace, nullptr, nullptr};
         default: return {defaultTrophy, defaultShadow, nullptr, nullptr, nullptr};
     }

@@ -78,7 +78,8 @@ void ChampionshipWindow::Setup(const GetChampionshipRankingReply& ranking,
     for (const std::string& id : ranking.animals_ids()) {
         const auto animal = AnimalModel::GetModel(id);
         if (!animal || championshipThumbnails.contains(id)) continue;
-        const auto thumbnail = TemplateManager::CreateFromTemplate<ChampionshipThumbnail>(championshipThumbnailContainer);
+        const auto thumbnail =
+            TemplateManager::CreateFromTemplate<ChampionshipThumbnail>(championshipThumbnailContainer);
         thumbnail->Setup(animal);
         thumbnail->SetupPlayerScore(ScoreOf(scores, id));
         championshipThumbnails[id] = thumbnail;

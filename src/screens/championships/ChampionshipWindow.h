@@ -30,6 +30,7 @@ public:
     std::string TooltipDescription() const override { return "championship_info_tooltip_description"; }
     bool MeasureTime() const override;
 
+    void Setup(const GetChampionshipRankingReply& ranking, const GetChampionshipPlayerScoresReply& scores);
     /// Fetches that player's catches and shows them on the thumbnails, until `HidePlayerScores`.
     void ShowPlayerScores(Ref<ChampionshipRankingEntryElement> entry);
     void HidePlayerScores();
@@ -46,7 +47,6 @@ private:
     Routine ShowTutorial();
     void OnCurrentChampionshipDataReply(const GetChampionshipRankingReply& ranking,
                                         const GetChampionshipPlayerScoresReply& scores);
-    void Setup(const GetChampionshipRankingReply& ranking, const GetChampionshipPlayerScoresReply& scores);
     void ShowCountdown() const;
     void OnShowRewardsButton();
     void Compare(Ref<ChampionshipRankingEntryElement> entry, const GetChampionshipPlayerScoresReply& scores);

@@ -6,9 +6,9 @@
 #include "locations/LocationManager.h"
 #include "meta/Popups.h"
 #include "meta/player/PlayerPublicInfoModel.h"
+#include "screens/album/LocationThumbnail.h"
 #include "screens/duels/DuelWindow.h"
 #include "screens/duels/SelectDuelAnimalWindow.h"
-#include "screens/album/LocationThumbnail.h"
 #include "screens/profile/PlayerInfo.h"
 #include "ui/windows/WindowManager.h"
 

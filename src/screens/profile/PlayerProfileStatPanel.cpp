@@ -1,6 +1,5 @@
 #include "screens/profile/PlayerProfileStatPanel.h"
 
-#include "screens/rankings/DetailedAnimalRanking.h"
 #include "core/assets/AssetBundleImage.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/canvas/Image.h"
@@ -14,6 +13,7 @@
 #include "screens/album/AnimalOnBaseDisplayer.h"
 #include "screens/profile/PlayerInfo.h"
 #include "screens/profile/ProfilePopups.h"
+#include "screens/rankings/DetailedAnimalRanking.h"
 #include "ui/texts/AmountDisplayer.h"
 #include "ui/texts/Localizer.h"
 #include "ui/widgets/StarsPanel.h"

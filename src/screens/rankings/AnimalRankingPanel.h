@@ -61,6 +61,7 @@ public:
     void OnTabHidden() override;
 
     void ShowDetailedRanking(std::shared_ptr<AnimalModel> animal);
+    void OnLocationRankingReply(const GetLocationPreyRankingReply& reply, std::shared_ptr<LocationModel> location);
 
     /// What the tutorial points at. The row is empty until the list has one.
     Ref<RectTransform> FirstRow() const;
@@ -68,7 +69,6 @@ public:
 
 private:
     void OnLocationSelected(std::shared_ptr<LocationModel> location);
-    void OnLocationRankingReply(const GetLocationPreyRankingReply& reply, std::shared_ptr<LocationModel> location);
 
     Ref<LocationSelector> locationSelector;
     Ref<VirtualElementGroup> rankingGroup;

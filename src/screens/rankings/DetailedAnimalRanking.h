@@ -44,9 +44,9 @@ private:
 class DetailedAnimalRanking : public Component {
 public:
     void Setup(std::shared_ptr<AnimalModel> animal);
+    void OnRankingReply(const GetPreyRankingReply& reply, std::shared_ptr<AnimalModel> animal);
 
 private:
-    void OnRankingReply(const GetPreyRankingReply& reply, std::shared_ptr<AnimalModel> animal);
     void ShowRows(const std::vector<DetailedAnimalRankingState>& top, const DetailedAnimalRankingState& own);
     void OnReturnButton();
 
