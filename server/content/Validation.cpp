@@ -77,7 +77,11 @@ private:
     }
 
     void Location(const LocationContentModel& location) const {
-        Require(std::ssize(catalogue.AnimalsOf(location.id)) > rules.duel.preysOffered,
+        // One that no level opens is only announced, and may still be empty.
+        const auto opensIt = [&](const auto& step) { return step.location == location.id; };
+        const bool isComingSoon = location.id != content.progress.startingLocation &&
+                                  std::ranges::none_of(content.progress.locationsProgress, opensIt);
+        Require(isComingSoon || std::ssize(catalogue.AnimalsOf(location.id)) > rules.duel.preysOffered,
                 "more animals than a duel offers");
     }
 

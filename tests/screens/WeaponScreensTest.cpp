@@ -1,0 +1,116 @@
+#include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
+#include "meta/equipment/EquipmentManager.h"
+#include "meta/equipment/WeaponTokenState.h"
+#include "screens/weapons/SkillTreeLine.h"
+#include "screens/weapons/WeaponRollWindows.h"
+#include "screens/weapons/WeaponSkillTreeWindow.h"
+#include "screens/weapons/WeaponTraitRollElement.h"
+#include "tests/screens/ScreenTest.h"
+
+namespace vantel {
+namespace {
+
+using drive::Inspector;
+
+TEST(SkillTreeLineTest, BendsByTheSidesItLeavesAndEnters) {
+    const Vec2 left(0, 0.5f), right(1, 0.5f), top(0.5f, 1), bottom(0.5f, 0);
+    const std::tuple<Vec2, Vec2, Vec2, std::vector<Vec2>> cases[] = {
+        {right, {100, 0}, left, {}},
+        {right, {100, 60}, left, {{50, 0}, {50, 60}}},
+        {right, {100, -60}, top, {{100, 0}}},
+        {top, {100, 60}, left, {{0, 60}}},
+        {bottom, {100, -60}, top, {{0, -30}, {100, -30}}},
+        {top, {100, 60}, top, {}},
+    };
+    for (const auto& [leaves, end, enters, expected] : cases) {
+        EXPECT_EQ(SkillTreeLine::Breaks({0, 0}, leaves, end, enters), expected);
+    }
+}
+
+TEST(TraitBarTest, IsNeverEmptyAndFullOnlyAtTheMaximum) {
+    EXPECT_FLOAT_EQ(WeaponTraitRollElement::BarPosition(2, 2, 10), 0.08f);
+    EXPECT_NEAR(WeaponTraitRollElement::BarPosition(9.999f, 2, 10), 0.95f, 0.001f);
+    EXPECT_EQ(WeaponTraitRollElement::BarPosition(10, 2, 10), 1);
+    EXPECT_EQ(WeaponTraitRollElement::BarPosition(1, 2, 2), 1);
+}
+
+class WeaponScreensTest : public ScreenTest {
+protected:
+    static std::shared_ptr<WeaponState> Weapon() { return Manager::m.equipmentManager->CurrentWeaponState(); }
+
+    /// Buys the first traits, in the tree's order.
+    void Buy(int count) {
+        for (int i = 0; i < count; ++i) Manager::m.equipmentManager->UpgradeWeaponTrait(Weapon()->weaponTraits.at(i));
+        game.Frames(3);
+    }
+};
+
+TEST_F(WeaponScreensTest, OnlyAnOpenAndAffordableTraitIsBought) {
+    Buy(1);
+    Weapon()->Token()->amount.SetValue(Weapon()->weaponTraits.at(1)->PurchaseCost());
+    Play({"tap weaponButton", "tap upgradeButton", "tap forest_accuracy_price", "wait WeaponTraitRollSingleWindow",
+          "tap closeButton", "tap forest_bounty", "expect You need more tokens."});
+
+    const auto forceTap = [](std::string_view name) {
+        Windows().GetCurrentWindow()->Host().FindDescendant(name)->GetComponent<Button>()->onClick();
+    };
+    forceTap("forest_bounty_price");
+    Weapon()->Token()->amount.SetValue(1000);
+    forceTap("forest_combo_price");
+    forceTap("forest_accuracy_price");
+    Play({"expect-no You need more tokens.", "expect-server received UpgradeWeaponRequest => 2"});
+    EXPECT_EQ(Weapon()->Token()->amount.Value(), 1000);
+}
+
+TEST_F(WeaponScreensTest, TheTreeOpensAtItsFrontierAndMayBeEmpty) {
+    Buy(10);
+    Play({"tap weaponButton", "tap upgradeButton", "tap forest_dead_eye", "tap backButton"});
+
+    auto bare = std::make_shared<WeaponContentModel>(*Weapon()->contentModel);
+    bare->traits.clear();
+    Windows().Push<WeaponSkillTreeWindow>()->Setup(std::make_shared<WeaponState>(bare, nullptr));
+    Play({"wait WeaponSkillTreeWindow", "expect-hidden forest_weight"});
+}
+
+TEST_F(WeaponScreensTest, MaxedTraitsComeLastAndCannotBeRerolled) {
+    Buy(3);
+    const auto& traits = Weapon()->weaponTraits;
+    traits[0]->currentValue.SetValue(traits[0]->MaxValue());
+    Play({"tap weaponButton", "tap randomSkillsButton", "seconds 1"});
+
+    auto rows = Windows().GetCurrentWindow()->GetComponentsInChildren<WeaponTraitRollElement>();
+    std::ranges::sort(rows, std::greater(), [](const auto& row) { return row->Host().Position().y; });
+    ASSERT_EQ(rows.size(), 3U);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->Model(), traits[(i + 1) % 3]);
+        EXPECT_EQ(rows[i]->Host().FindChild("multiRerollButton")->GetComponent<Button>()->Interactable(), i < 2);
+    }
+}
+
+TEST_F(WeaponScreensTest, RollsEndOnTheBestValueAndStayWithTheirTrait) {
+    Buy(2);
+    const auto& traits = Weapon()->weaponTraits;
+    const auto window = Windows().Push<WeaponTraitRollSingleWindow>();
+    window->Setup(traits[0], false);
+    const auto row = window->GetComponentInChildren<WeaponTraitRollElement>();
+    const auto bulk = row->Host().FindChild("multiRerollButton")->GetComponent<Button>();
+    const auto shown = [] { return Inspector::FindVisible("currentValue").at(0)->GetComponent<Text>()->VisibleText(); };
+
+    for (int round = 0; round < 3 && bulk->Interactable(); ++round) {
+        Play({"tap multiRerollButton", "seconds 0.5"});
+        EXPECT_FALSE(bulk->Interactable());
+        game.Seconds(5);
+        EXPECT_EQ(shown(), traits[0]->DisplayCurrentValue());
+    }
+
+    row->Setup(traits[1]);
+    bulk->onClick();
+    row->Setup(traits[0]);
+    game.Frames(10);
+    EXPECT_GT(traits[1]->currentValue.Value(), traits[1]->MinValue());
+    EXPECT_EQ(shown(), traits[0]->DisplayCurrentValue());
+}
+
+}  // namespace
+}  // namespace vantel
