@@ -97,10 +97,8 @@ TEST_F(AlbumTest, ConditionsPickAnUnlockedAnimalOfTheRarity) {
     const auto snow = LocationModel::GetModel("location_snow");
     const auto nowhere = std::make_shared<FakeLocationModel>("", AssetBundleEntry());
     const std::tuple<std::shared_ptr<LocationModel>, RarityCondition, std::string> cases[] = {
-        {nullptr, RarityCondition::ANY, "sus_scrofa"},
-        {nullptr, RarityCondition::COMMON, "cervus_canadensis"},
-        {snow, RarityCondition::EPIC, "lynx_lynx"},
-        {nowhere, RarityCondition::LEGENDARY, "ursus_arctos"},
+        {nullptr, RarityCondition::ANY, "sus_scrofa"}, {nullptr, RarityCondition::COMMON, "cervus_canadensis"},
+        {snow, RarityCondition::EPIC, "lynx_lynx"},    {nowhere, RarityCondition::LEGENDARY, "ursus_arctos"},
         {nowhere, RarityCondition::ANY, ""},
     };
     for (const auto& [location, rarity, expected] : cases) {

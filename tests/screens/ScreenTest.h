@@ -11,7 +11,9 @@ namespace vantel {
 /// The real game on its main screen, with everything unlocked and without tutorials.
 class ScreenTest : public testing::Test {
 protected:
-    void SetUp() override { Play({R"(content {"settings": {"enableTutorialBlends": false}})", "server advanced", "home"}); }
+    void SetUp() override {
+        Play({R"(content {"settings": {"enableTutorialBlends": false}})", "server advanced", "home"});
+    }
     void TearDown() override { EXPECT_THAT(errors.Unexpected(), testing::IsEmpty()); }
 
     void Play(std::initializer_list<std::string> commands) {
