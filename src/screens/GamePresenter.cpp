@@ -1,9 +1,12 @@
 #include "screens/GamePresenter.h"
 
+#include "meta/events/EventState.h"
 #include "screens/championships/ChampionshipPopups.h"
 #include "screens/duels/DuelSummaryWindow.h"
 #include "screens/duels/DuelWindow.h"
 #include "screens/duels/SelectDuelAnimalWindow.h"
+#include "screens/events/EventPopups.h"
+#include "screens/events/EventWindow.h"
 #include "screens/progress/RateUsWindow.h"
 #include "screens/rewards/RewardPopup.h"
 #include "screens/shop/NoCurrencyPopup.h"
@@ -61,19 +64,19 @@ void GamePresenter::ShowChampionshipReward(int place, int score, const GrantedIt
     Manager::m.windowManager->Push<ChampionshipRewardWindow>()->Setup(place, score, reward, banner, eventNameId);
 }
 
-void GamePresenter::ShowEventSoloEnd(AssetBundleEntry /*banner*/, const std::string& /*eventNameId*/,
-                                     const GrantedItemPackInfo& /*reward*/, int /*score*/) {
-    Log::Warning("ShowEventSoloEnd: this build has no such window");
+void GamePresenter::ShowEventSoloEnd(AssetBundleEntry banner, const std::string& eventNameId,
+                                     const GrantedItemPackInfo& reward, int score) {
+    Manager::m.windowManager->Push<EventSoloEndWindow>()->Setup(banner, eventNameId, reward, score);
 }
 
-void GamePresenter::ShowEventReward(std::shared_ptr<EventState> /*event*/,
-                                    std::shared_ptr<EventThresholdState> /*threshold*/,
-                                    const GrantedItemPackInfo& /*reward*/) {
-    Log::Warning("ShowEventReward: this build has no such window");
+void GamePresenter::ShowEventReward(std::shared_ptr<EventState> event, std::shared_ptr<EventThresholdState> threshold,
+                                    const GrantedItemPackInfo& reward) {
+    Manager::m.windowManager->Push<EventRewardWindow>()->Setup(std::move(event), std::move(threshold), reward);
 }
 
-bool GamePresenter::IsEventWindowOnTop(const std::string& /*eventId*/) const {
-    return false;
+bool GamePresenter::IsEventWindowOnTop(const std::string& eventId) const {
+    const auto window = Manager::m.windowManager->GetCurrentWindow().As<EventWindow>();
+    return window && window->CurrentEventState() && window->CurrentEventState()->Id() == eventId;
 }
 
 }  // namespace vantel

@@ -5,6 +5,7 @@
 #include "screens/buffs/BuffComponents.h"
 #include "screens/championships/ChampionshipComponents.h"
 #include "screens/duels/DuelComponents.h"
+#include "screens/events/EventComponents.h"
 #include "screens/lures/LureComponents.h"
 #include "screens/main/MainComponents.h"
 #include "screens/profile/ProfileComponents.h"
@@ -31,6 +32,7 @@ void RegisterScreenComponents() {
     RegisterRankingComponents();
     RegisterChampionshipComponents();
     RegisterDuelComponents();
+    RegisterEventComponents();
     RegisterMainComponents();
     RegisterProfileComponents();
     RegisterSettingsComponents();

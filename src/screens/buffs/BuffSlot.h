@@ -18,12 +18,12 @@ class Tooltip;
 class ABuffSlot : public UpdatableElement<BuffModel> {
 public:
     void Setup(std::shared_ptr<BuffModel> buff) override;
+    void OnTap();
 
     Buff buffType{};
 
 private:
     void OnModelChanged() override;
-    void OnTap();
 
     Ref<AmountDisplayer> amount;
     Ref<Button> button;

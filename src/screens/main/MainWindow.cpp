@@ -22,6 +22,7 @@
 #include "screens/buffs/BuffSelector.h"
 #include "screens/championships/ChampionshipWindow.h"
 #include "screens/duels/WaitingForDuelWindow.h"
+#include "screens/events/EventsListWindow.h"
 #include "screens/lures/LureCard.h"
 #include "screens/main/EventsContainer.h"
 #include "screens/main/SpecialOfferContainer.h"
@@ -156,7 +157,9 @@ void MainWindow::OpenSettings() {
     Manager::m.windowManager->Push<SettingsWindow>()->Setup();
 }
 
-void MainWindow::OpenEvents() {}
+void MainWindow::OpenEvents() {
+    Manager::m.windowManager->Push<EventsListWindow>()->Setup();
+}
 
 void MainWindow::OpenChampionship() {
     Manager::m.windowManager->Push<ChampionshipWindow>();

@@ -6,6 +6,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "meta/events/EventState.h"
 #include "screens/bars/NotificationElement.h"
+#include "screens/events/EventWindow.h"
 #include "ui/texts/Localizer.h"
 #include "ui/texts/Timer.h"
 #include "ui/windows/WindowManager.h"
@@ -29,7 +30,9 @@ void AMainscreenEventElement::CheckIfShowAnim() {
     eventState->SetShowAnimation(false);
 }
 
-void AMainscreenEventElement::OpenEvent() {}
+void AMainscreenEventElement::OpenEvent() {
+    Manager::m.windowManager->Push<EventWindow>()->Setup(eventState);
+}
 
 void MainscreenEventElement::Setup(std::shared_ptr<EventState> event) {
     AMainscreenEventElement::Setup(std::move(event));

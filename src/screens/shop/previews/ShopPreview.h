@@ -33,6 +33,7 @@ public:
     /// Leaves the preview unseen until `ShowPreview`. It closes by itself when the offer expires.
     virtual void Setup(ShopManager::Offer offer, BuyPlace place);
     void ShowPreview();
+    bool Shows(const std::string& offerId) const { return info && info->Id() == offerId; }
     /// Closes this very window, wherever it is on the stack. Under its own purchase's reward pop-up it stays for the
     /// hand-over, and closes only if that purchase fails.
     void ClosePreview();

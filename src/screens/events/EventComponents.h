@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vantel {
+
+void RegisterEventComponents();
+
+}  // namespace vantel
