@@ -94,10 +94,12 @@ GetPreyRankingReply OfPrey(Turn& turn, const GetPreyRankingRequest& request) {
 
 GetLocationPreyRankingReply OfLocation(Turn& turn, const GetLocationPreyRankingRequest& request) {
     GetLocationPreyRankingReply reply;
-    for (const AnimalContentModel* animal : turn.catalogue.AnimalsOf(request.location_id())) {
-        const Standings standings = PreyStandings(turn, *animal);
+    for (const auto& [id, animal] : turn.content.animals) {
+        // A request without a location asks for all of them.
+        if (!request.location_id().empty() && animal.locationId != request.location_id()) continue;
+        const Standings standings = PreyStandings(turn, animal);
         LocationPreyRankingEntryInfo& row = *reply.add_entries();
-        *row.mutable_entry() = PreyEntry(turn, *animal, standings, 1);
+        *row.mutable_entry() = PreyEntry(turn, animal, standings, 1);
         row.set_self(standings.OwnPlace());
     }
     return reply;

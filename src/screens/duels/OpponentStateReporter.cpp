@@ -14,6 +14,8 @@ constexpr float catchShownSeconds = 5;
 
 void OpponentStateReporter::Setup(const DuelState& duel) {
     opponentId = duel.opponentState->playerInfo.Value().player_id();
+    // The opponent may have set out before this window opened.
+    duringHuntContainer->SetActive(duel.isOpponentDuringHunt.Value());
     duelBeginHuntListener = {this, &OpponentStateReporter::OnDuelBeginHunt};
     duelHuntListener = {this, &OpponentStateReporter::OnDuelHunt};
 }
