@@ -1,0 +1,69 @@
+#include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
+#include "meta/ports/Presenter.h"
+#include "screens/championships/ChampionshipWindow.h"
+#include "screens/rankings/AnimalRankingPanel.h"
+#include "tests/online/OnlineTest.h"
+#include "tests/screens/ScreenTest.h"
+
+namespace vantel {
+namespace {
+
+using drive::Inspector;
+using testing::ElementsAre;
+
+/// For the replies that the local server never gives.
+class RankingScreensTest : public ScreenTest {
+protected:
+    std::vector<std::string> Texts(std::string_view path) {
+        game.Frames(3);
+        std::vector<std::string> texts;
+        for (const auto& object : Inspector::FindVisible(path))
+            texts.push_back(object->GetComponent<Text>()->VisibleText());
+        return texts;
+    }
+};
+
+TEST_F(RankingScreensTest, AnimalRowsRoundHalvesToEvenAndBrokenOnesAreSkipped) {
+    Play({"tap rankingButton", "expect Wild", "seconds 1"});
+    const auto panel = Windows().GetWindow<RankingWindow>()->CurrentPanel().As<AnimalRankingPanel>();
+    panel->OnLocationRankingReply(Wire<GetLocationPreyRankingReply>(R"(entries [
+        {self: 5},
+        {self: 5 entry {playerData {} huntScore {animal_id: 'dodo'}}},
+        {self: 5 entry {huntScore {animal_id: 'sus_scrofa'}}},
+        {self: 999 entry {score: 12.5 playerData {} huntScore {animal_id: 'sus_scrofa'}}},
+        {self: 1000 entry {score: 12.6 playerData {} huntScore {animal_id: 'canis_lupus'}}},
+        {entry {score: 13.5 playerData {} huntScore {animal_id: 'lynx_lynx'}}}])"),
+                                  nullptr);
+    EXPECT_THAT(Texts("AnimalRankingElement/points"), testing::UnorderedElementsAre("12", "13", "14"));
+    EXPECT_THAT(Texts("AnimalRankingElement/positionText"), testing::UnorderedElementsAre("999", "999+", "---"));
+}
+
+TEST_F(RankingScreensTest, OnlyTheLastChoiceFillsTheDuelRanking) {
+    Play({"tap rankingButton", "tap rankings_tab_duels", "seconds 2", "tap localRanking", "seconds 1"});
+    const auto countrymen = Texts("DuelRankingElement/playerNameTMP");
+    for (const char* choice : {"globalRanking", "localRanking"})
+        Inspector::FindVisible(choice).at(0)->GetComponent<Button>()->onClick();
+    EXPECT_THAT(Texts("DuelRankingElement/playerNameTMP"), testing::UnorderedElementsAreArray(countrymen));
+}
+
+TEST_F(RankingScreensTest, AChampionshipSkipsUnknownAnimalsAndKeepsTheFirstScore) {
+    Play({"tap championshipButton", "seconds 1"});
+    Windows().GetWindow<ChampionshipWindow>()->Setup(
+        Wire<GetChampionshipRankingReply>(R"(
+            animals_ids: ['dodo', 'sus_scrofa', 'canis_lupus']
+            top [{rank: 1 score: 50}, {rank: 2 score: 41.9 entry {player_id: 7}}])"),
+        Wire<GetChampionshipPlayerScoresReply>(
+            "scores [{animal_id: 'sus_scrofa' score: 30}, {animal_id: 'sus_scrofa' score: 99}]"));
+    EXPECT_THAT(Texts("pointsText"), ElementsAre("30", "0"));
+    EXPECT_THAT(Texts("ChampionshipRankingElement/amount"), ElementsAre("41"));
+    EXPECT_THAT(Texts("playerSlot/positionText"), ElementsAre("---"));
+}
+
+TEST_F(RankingScreensTest, AnEndWithoutRewardsJustCloses) {
+    Presenter::Current().ShowChampionshipReward(57, 12, {}, {}, "");
+    Play({"expect No reward this time", "expect-no Your rewards", "tap \"CONTINUE\"", "wait MainWindow 0.2"});
+}
+
+}  // namespace
+}  // namespace vantel
