@@ -66,6 +66,8 @@ void EventInfo::ShowOffer() {
         // The slot has logged it, and marked the offer.
     }
     if (offerShopSlot->IsWrongModel()) return SetOfferShown(false);
+    const bool neverExpires = offer->shopItemInfo.expires_in() == 0;
+    if (neverExpires) return;
 
     const auto secondsLeft = static_cast<float>(std::max(0, offer->SecondsUntilEnd()));
     offersRefreshCoroutine =

@@ -1,0 +1,103 @@
+#include "engine/canvas/Text.h"
+#include "engine/system/Preferences.h"
+#include "meta/Common.h"
+#include "meta/events/EventsManager.h"
+#include "screens/events/EventRankings.h"
+#include "screens/events/EventWindow.h"
+#include "tests/screens/ScreenTest.h"
+
+namespace vantel {
+namespace {
+
+using drive::Inspector;
+
+/// The event screens with what the local server never sends.
+class EventScreensTest : public ScreenTest {
+protected:
+    static std::shared_ptr<EventState> EventOf(const std::string& id) {
+        return meta::FindById(Manager::m.eventsManager->Events(), id);
+    }
+
+    Ref<EventWindow> Open(const std::string& id) {
+        const auto window = Windows().Push<EventWindow>();
+        window->Setup(EventOf(id));
+        game.Frames(30);
+        return window;
+    }
+
+    std::vector<std::string> Texts(std::string_view path) {
+        game.Frames(2);
+        std::vector<std::string> texts;
+        for (const auto& object : Inspector::FindVisible(path))
+            texts.push_back(object->GetComponent<Text>()->VisibleText());
+        return texts;
+    }
+};
+
+TEST_F(EventScreensTest, OpensTheStoredTabOrTheNearestThingToIt) {
+    // The second group is locked, and there is no ranking.
+    for (const auto& [stored, opened] : {std::pair(0, 0), {1, 1}, {2, 1}, {3, 0}, {99, 0}, {-1, 0}}) {
+        Preferences::SetInt("_LastSeenTabId_ranger_trail", stored);
+        EXPECT_EQ(Open("ranger_trail")->GetLastSeenTab(), opened) << stored;
+        Play({opened == 0 ? "expect-visible EventInfo" : "expect-visible trail_elk", "home"});
+    }
+
+    Preferences::SetInt("_LastSeenTabId_ranger_trail", 1);
+    Open("ranger_trail");
+    EventOf("ranger_trail")->tabs.front()->phase.SetValue(EventTabPhase::NOT_STARTED);
+    Play({"expect-visible EventInfo", "expect-visible event_tab_trailhead/padlock"});
+}
+
+TEST_F(EventScreensTest, ARankingMayLackPlayersAndTheOwnEntry) {
+    const auto window = Open("golden_antler");
+    Play({"tap events_ranking_tab_label"});
+    GetEventRankingReply reply;
+    for (const double score : {13.5, 13.0, 12.5}) {
+        PlayerRankingEntryInfo& row = *reply.add_top();
+        row.set_score(score);
+        if (score != 13.0) row.mutable_entry()->set_player_id(-5);
+    }
+    window->CurrentPanel().As<EventRankings>()->OnRankingReply(reply);
+    EXPECT_THAT(Texts("ranking/points/amount"), testing::UnorderedElementsAre("14", "12"));
+    EXPECT_THAT(Texts("playerSlot/positionText"), testing::ElementsAre("---"));
+    Play({"expect-visible playerSlot/currentPlayerBackground"});
+}
+
+TEST_F(EventScreensTest, AnExpiredOfferAsksTheServerOnceHoweverOftenItIsListed) {
+    Open("ranger_trail");
+    const auto event = EventOf("ranger_trail");
+    ::EventInfo listed;
+    *listed.add_offers() = event->offers.Value()->begin()->second->shopItemInfo;
+    listed.mutable_offers(0)->set_id("last_moment");
+    listed.mutable_offers(0)->set_expires_in(1);
+    for (int round = 0; round < 3; ++round) {
+        event->SetOffers(listed);
+        game.Seconds(2);
+    }
+    EXPECT_EQ(game.TellServer("received GetEventsRequest"), "1");
+    Play({"expect-hidden offerShopSlot"});
+
+    listed.mutable_offers(0)->set_id("for_ever");
+    listed.mutable_offers(0)->set_expires_in(0);
+    event->SetOffers(listed);
+    Play({"seconds 2", "expect-visible offerShopSlot", "expect-server received GetEventsRequest => 1"});
+}
+
+TEST_F(EventScreensTest, ARecycledCardLeavesWithItsOwnEvent) {
+    std::string events;
+    for (int index = 0; index < 8; ++index) {
+        events += fmt::format(R"({1}"extra{0}": {{"id": "extra{0}", "nameId": "event_ranger_trail", "order": 1{0},
+            "durationInMinutes": {2}, "singlePlayer": true, "tasksGroups": [], "thresholdRewards": []}})",
+                              index, index == 0 ? "" : ",", index == 7 ? 60 : 10'080);
+    }
+    Play({R"(content {"events": {)" + events + "}}", "server advanced", "home"});
+    Play({"tap eventsButton", "expect-visible ranger_trail", "expect-hidden extra7"});
+    for (int swipe = 0; swipe < 5; ++swipe) Play({"drag 0.9 0.5 0.1 0.5", "seconds 1"});
+    Play({"expect-visible extra7", fmt::format("skip {}", EventOf("extra7")->SecondsUntilEnd() + 1),
+          "expect-hidden extra7", "expect-visible extra6"});
+    for (int swipe = 0; swipe < 5; ++swipe) Play({"drag 0.1 0.5 0.9 0.5", "seconds 1"});
+    Play({"expect-visible ranger_trail", "expect-visible golden_antler"});
+}
+
+}  // namespace
+}  // namespace vantel
