@@ -23,6 +23,10 @@ if(VANTEL_SANITIZE)
     add_compile_options(-fsanitize=${VANTEL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${VANTEL_SANITIZE})
 endif()
+# The counters that guide libFuzzer cost little beside ASan, and spare the fuzzers a build of their own.
+if(VANTEL_SANITIZE MATCHES address)
+    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+endif()
 
 find_program(VANTEL_MOLD mold)
 if(VANTEL_MOLD)

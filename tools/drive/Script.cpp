@@ -12,6 +12,7 @@
 #include "engine/system/Screen.h"
 #include "platform/standins/StandIns.h"
 #include "tools/drive/Inspector.h"
+#include "tools/drive/Mishaps.h"
 #include "tools/drive/Statistics.h"
 #include "tools/drive/Sync.h"
 
@@ -109,6 +110,7 @@ void Script::Execute(std::string_view line) {
         {"home", [&] { player.GoHome(); }},
         {"hunt", [&] { Hunt(arguments); }},
         {"monkey", [&] { player.Monkey(ParseInt(arguments)); }},
+        {"mishaps", [&] { MonkeyWithMishaps(player, ParseInt(arguments)); }},
 
         {"server", [&] { fmt::print("{}", game.TellServer(arguments)); }},
         {"network", [&] { game.GetDevice().reachable = arguments == "on"; }},
@@ -130,6 +132,7 @@ void Script::Execute(std::string_view line) {
         {"mark", [&] { markedObjects = Scenes::ObjectCount(); }},
         {"expect-flat", [&] { ExpectFlat(arguments); }},
 
+        {"print", [&] { fmt::print("{}\n", arguments); }},
         {"dump", [&] { fmt::print("{}\n", Inspector::Dump()); }},
         {"screenshot", [&] { Screenshot(arguments); }},
         {"stats", [&] { PrintStats(); }},
