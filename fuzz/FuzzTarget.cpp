@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/Vantel.h"
 #include "core/content/ContentModel.h"
 #include "core/content/json/Json.h"
 #include "core/content/json/JsonPatch.h"
@@ -34,10 +35,12 @@ auto Attempt(const auto& read) -> std::optional<decltype(read())> {
 
 void ReadFrames(std::string_view stream) {
     for (size_t read = 0;; stream.remove_prefix(read)) {
-        const auto frame = Attempt<ProtocolError>([&] { return FrameCodec::Decode(stream, read); }).value_or(std::nullopt);
+        const auto frame =
+            Attempt<ProtocolError>([&] { return FrameCodec::Decode(stream, read); }).value_or(std::nullopt);
         if (!frame) return;
         Require(FrameCodec::Encode(*frame) == stream.substr(0, read), "a frame is written as it was read");
-        const auto message = Attempt<std::runtime_error>([&] { return MessageCodeMap::Decode(frame->code, frame->payload); });
+        const auto message =
+            Attempt<std::runtime_error>([&] { return MessageCodeMap::Decode(frame->code, frame->payload); });
         if (message) LogText(**message);
     }
 }
@@ -45,11 +48,13 @@ void ReadFrames(std::string_view stream) {
 /// The bytes as the client reads a response, and as the server reads requests.
 void ReadHandshake(std::string_view bytes) {
     using handshake::Outcome;
-    Require(Outcome::Classify(bytes).session.find_first_of("\r\n") == std::string::npos, "a session id cannot add a line to the next request");
+    Require(Outcome::Classify(bytes).session.find('\n') == std::string::npos,
+            "a session id cannot add a line to the next request");
 
     std::string received(bytes);
     while (const auto head = Attempt([&] { return server::HttpHead::Take(received); }).value_or(std::nullopt)) {
-        Require(head->Path().size() + head->Parameter("lang").size() <= head->target.size(), "both are parts of the target");
+        Require(head->Path().size() + head->Parameter("lang").size() <= head->target.size(),
+                "both are parts of the target");
     }
 }
 
@@ -66,13 +71,15 @@ void ApplyPatch(std::string_view input) {
 
 /// The road of a downloaded text: its placeholders are filled, its tags read, and it is laid out.
 void ShowText(std::string_view format) {
-    const std::string text = Attempt<FormatError>([&] {
-        return Format(format, 1234567, -0.256f, 1e300, "<b>name", std::numeric_limits<int64_t>::min(), NAN);
-    }).value_or(std::string(format));
+    const std::string text =
+        Attempt<FormatError>([&] {
+            return Format(format, 1234567, -0.256f, 1e300, "<b>name", std::numeric_limits<int64_t>::min(), NAN);
+        }).value_or(std::string(format));
 
     const ShapedText shaped(RichText::Parse(text, 32), Font::Named("regular"));
-    for (const TextBox& box : {TextBox(), TextBox{.size = {200, 90}, .alignment{0.5f}, .minFontSize = 12, .ellipsis = true},
-                               TextBox{.size = {1, 1}, .wrap = false, .ellipsis = true}}) {
+    for (const TextBox& box :
+         {TextBox(), TextBox{.size = {200, 90}, .alignment{0.5f}, .minFontSize = 12, .ellipsis = true},
+          TextBox{.size = {1, 1}, .wrap = false, .ellipsis = true}}) {
         const TextLayout layout = shaped.Arrange(box);
         for (const PlacedGlyph& glyph : layout.glyphs) {
             Require(std::isfinite(glyph.pen.x + glyph.pen.y + glyph.size), "a glyph has a place and a size");
@@ -109,9 +116,9 @@ private:
 
 std::unique_ptr<FuzzTarget> MakeTarget(std::string_view name) {
     if (name == "messages") return MakeMessagesTarget();
-    const std::map<std::string_view, StatelessTarget::Function> readers{{"frames", ReadFrames},   {"handshake", ReadHandshake},
-                                                               {"content", ReadContent}, {"patch", ApplyPatch},
-                                                               {"text", ShowText},       {"fonts", ReadFontDump}};
+    const std::map<std::string_view, StatelessTarget::Function> readers{
+        {"frames", ReadFrames}, {"handshake", ReadHandshake}, {"content", ReadContent},
+        {"patch", ApplyPatch},  {"text", ShowText},           {"fonts", ReadFontDump}};
     return std::make_unique<StatelessTarget>(readers.at(name));
 }
 

@@ -66,7 +66,8 @@ public:
             messages.insert(messages.begin() + mutator.Below(count + 1), mutator.Invent());
             if (count >= mostMessagesInAnInput) messages.erase(messages.begin() + mutator.Below(count));
         } else {
-            for (int changes = 1 + mutator.Below(4); changes > 0; --changes) mutator.Change(*messages[mutator.Below(count)]);
+            for (int changes = 1 + mutator.Below(4); changes > 0; --changes)
+                mutator.Change(*messages[mutator.Below(count)]);
         }
 
         std::string text;

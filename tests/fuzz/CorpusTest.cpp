@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "fuzz/FuzzTarget.h"
@@ -21,8 +22,10 @@ protected:
 };
 
 TEST_P(CorpusTest, NoInputFindsAFault) {
+    // In the build folder, the assets are a link into the sources.
+    const auto corpus = std::filesystem::canonical(EngineConfig().assetRoots.front()).parent_path() / "fuzz/corpus";
     std::set<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(VANTEL_CORPUS "/" + GetParam())) files.insert(entry);
+    for (const auto& entry : std::filesystem::directory_iterator(corpus / GetParam())) files.insert(entry);
     ASSERT_FALSE(files.empty());
 
     const auto target = MakeTarget(GetParam());

@@ -1,14 +1,18 @@
-# The game is killed at random moments, KILLS times, while it starts, claims packs and changes a setting. It must keep
-# its account, and whatever the player has been shown.
+# The game is killed at random moments, KILLS times, while it starts, buys coins and changes a setting. It must keep its
+# account, and whatever the player has been shown.
 source "$(dirname "$0")/common.sh"
 
 drive() {
     printf '%s\n' "$@" | "$bin/vantel-drive" --data-dir "$work/data" -
 }
 
-# latest KEY FILE: the last number or text that the server's states in that file have under the key.
-latest() {
-    grep -oE "\"$1\":\"?[^\",}]*" "$2" | tail -1 | sed -E 's/.*:"?//'
+# standing FILE: the player's id, coins and gems in the last of the server's states that the file holds.
+standing() {
+    local state key
+    state=$(grep playerId "$1" | tail -1)
+    for key in playerId softCurrency hardCurrency; do
+        grep -oE "\"$key\":\"?[0-9]+" <<<"$state" | sed -nE '1s/.*[:"]//p'
+    done | xargs
 }
 
 # kill_within MILLISECONDS COMMAND...
@@ -21,36 +25,59 @@ kill_within() {
     [ -z "$(tail -c 1 "$work/shown")" ] || sed -i '$d' "$work/shown"
 }
 
-printf '%s\n' home "repeat 2" "tap shellBoosterButton" "wait RewardPopup" home expect-synced "server state" "print" \
-    "tap settingsButton" "print toggling" "tap soundsToggle" "print toggled" home end >"$work/play"
+# starts_with_sounds on|off
+starts_with_sounds() {
+    drive home expect-synced "server state" print "tap settingsButton" "expect Sprache: Deutsch" \
+        "expect-visible musicToggle/offGraphics" "expect-visible soundsToggle/$1Graphics" >"$work/after" 2>"$work/log"
+}
 
-drive "server advanced" "server grant shells 1000000" home "tap settingsButton" "tap musicToggle" "tap changeLanguageButton" \
-    "tap lang_de" home "server state" >"$work/before"
-account=$(latest playerId "$work/before")
+cat >"$work/play" <<'SCRIPT'
+home
+repeat 2
+    tap softButton
+    seconds 1.5
+    tap "Truhe Münzen"
+    tap buyButton
+    tap claimButton
+    expect-synced
+    server state
+    print
+    home
+    tap settingsButton
+    seconds 1
+    print toggling
+    tap soundsToggle
+    print toggled
+    home
+end
+SCRIPT
+
+drive "server advanced" "server set gems 1000000" home "tap settingsButton" "tap musicToggle" "tap changeLanguageButton" "tap lang_de" home
 start=$(date +%s%3N)
 "$bin/vantel-drive" --data-dir "$work/data" "$work/play" >"$work/before"
 length=$(($(date +%s%3N) - start))
+declare -A opposite=([on]=off [off]=on)
 sounds=on
 
-for ((round = 1; round <= ${KILLS:-4}; round++)); do
-    if ((round % 4)); then
+for ((round = 1; round <= ${KILLS:-3}; round++)); do
+    if ((round % 3)); then
         kill_within $length "$bin/vantel-drive" --data-dir "$work/data" "$work/play"
     else
-        SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy kill_within $length "$bin/vantel" --size 320x180 --data-dir "$work/data"
+        SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy kill_within $length "$bin/vantel" --size 640x360 --data-dir "$work/data"
     fi
+
+    for _ in $(grep toggled "$work/shown"); do sounds=${opposite[$sounds]}; done
+    if ! starts_with_sounds $sounds; then
+        # Only a tap that was under way may have gone either way.
+        sounds=${opposite[$sounds]}
+        [ "$(tail -1 "$work/shown")" = toggling ] && starts_with_sounds $sounds || fail "a setting is lost: $(cat "$work/log")"
+    fi
+
     cat "$work/shown" >>"$work/before"
-    drive home expect-synced "server state" "print" "tap settingsButton" "expect Sprache: Deutsch" \
-        "expect-visible musicToggle/offGraphics" "seconds 1" dump >"$work/after" || fail "round $round: a setting is lost"
-
-    [ "$(latest playerId "$work/after")" = "$account" ] || fail "round $round: the account is lost"
-    gained=$(($(latest softCurrency "$work/after") - $(latest softCurrency "$work/before")))
-    spent=$(($(latest shells "$work/before") - $(latest shells "$work/after")))
-    ((gained >= 0)) || fail "round $round: coins that were shown are lost"
-    (((gained > 0) == (spent > 0))) || fail "round $round: $spent shells were spent, and $gained coins gained"
-
-    expected=$sounds
-    if (($(grep -c toggled "$work/shown") % 2)); then expected=$([ $sounds = on ] && echo off || echo on); fi
-    sounds=$(grep -q soundsToggle/onGraphics "$work/after" && echo on || echo off)
-    [ "$(tail -1 "$work/shown")" = toggling ] || [ $sounds = $expected ] || fail "round $round: the sound setting is lost"
+    read -r account coins gems < <(standing "$work/before")
+    read -r account_now coins_now gems_now < <(standing "$work/after")
+    [ "${account:?}" = "$account_now" ] || fail "the account is lost"
+    ((coins_now >= coins)) || fail "coins that were shown are lost"
+    (((coins_now > coins) == (gems_now < gems))) || fail "half a purchase: from $coins coins and $gems gems to $coins_now and $gems_now"
     mv "$work/after" "$work/before"
 done

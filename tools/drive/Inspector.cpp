@@ -135,11 +135,19 @@ std::string Inspector::Obstacle(const SceneObject& object) {
     return "it takes no input";
 }
 
-std::vector<Ref<SceneObject>> Inspector::Tappable() {
-    auto objects = VisibleObjects();
-    std::erase_if(
-        objects, [](const Ref<SceneObject>& object) { return !object->GetComponent<Control>() || !TapPoint(*object); });
-    return objects;
+std::optional<Vec2> Inspector::AnyTapPoint(Random& random) {
+    auto controls = VisibleObjects();
+    std::erase_if(controls, [](const Ref<SceneObject>& object) { return !object->GetComponent<Control>(); });
+    // One ray a control: most of those that are drawn lie under a pop-up.
+    while (!controls.empty()) {
+        std::swap(controls[random.Range(0, static_cast<int>(controls.size()))], controls.back());
+        const Rect rect = ScreenRect(*controls.back());
+        const float x = random.Value();
+        const Vec2 point = rect.min + rect.Size() * Vec2(x, random.Value());
+        if (!rect.IsEmpty() && WouldOperate(*controls.back(), point)) return point;
+        controls.pop_back();
+    }
+    return std::nullopt;
 }
 
 std::string Inspector::Dump() {

@@ -6,6 +6,7 @@
 
 #include "core/Vantel.h"
 #include "engine/math/Geometry.h"
+#include "engine/math/Random.h"
 
 namespace vantel::drive {
 
@@ -27,8 +28,8 @@ public:
     static std::optional<Vec2> TapPoint(const SceneObject& object);
     /// Why there is no such point.
     static std::string Obstacle(const SceneObject& object);
-    /// The controls that can be tapped now.
-    static std::vector<Ref<SceneObject>> Tappable();
+    /// Such a point on a control chosen at random.
+    static std::optional<Vec2> AnyTapPoint(Random& random);
 
     /// The window stack, then the visible texts and controls with their names and rectangles.
     static std::string Dump();

@@ -2,15 +2,17 @@
 
 #include <cmath>
 
-
 namespace vantel::drive {
 namespace {
 
 constexpr int mostGesturesBetweenMishaps = 60;
 constexpr double longestClockJumpSeconds = 8 * 24 * 3600;
 
-constexpr std::array serverNews{"drop",           "drop",     "drop",          "kick",         "grant level",
-                                "notice content", "duel end", "championship end", "instant-kill", "offer hunters_bundle 40"};
+constexpr std::array serverNews{"drop",         "drop",
+                                "drop",         "kick",
+                                "grant level",  "notice content",
+                                "duel end",     "championship end",
+                                "instant-kill", "offer hunters_bundle 40"};
 constexpr std::array screenSizes{"1280x720", "1024x768", "1560x720"};
 
 const char* Pick(Random& random, const auto& choices) {

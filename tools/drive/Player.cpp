@@ -138,9 +138,8 @@ void Player::Monkey(int gestures) {
         const float choice = random.Value();
         const Vec2 point = RandomPoint();
         // Aimed taps get much deeper into the game than blind ones.
-        const auto controls = choice < 0.6f ? Inspector::Tappable() : std::vector<Ref<SceneObject>>();
-        if (!controls.empty()) {
-            TapAt(Inspector::TapPoint(*controls[random.Range(0, static_cast<int>(controls.size()))]).value());
+        if (const auto onControl = choice < 0.6f ? Inspector::AnyTapPoint(random) : std::nullopt) {
+            TapAt(*onControl);
         } else if (choice < 0.8f) {
             TapAt(point);
         } else {

@@ -15,6 +15,9 @@ namespace {
 using ArgumentException = JsonPatch::ArgumentException;
 using FormatException = JsonPatch::FormatException;
 
+/// Each copy can double the document, so together they may add only this many times the bytes that came in.
+constexpr size_t maxGrowthByCopies = 16;
+
 struct TestFailed : std::runtime_error {
     using runtime_error::runtime_error;
 };
@@ -138,9 +141,13 @@ void Move(Json& document, const Path& from, const Path& to) {
     Add(document, to, Remove(document, from));
 }
 
-void Copy(Json& document, const Path& from, const Path& to) {
+void Copy(Json& document, const Path& from, const Path& to, size_t& bytesLeft) {
     if (from.empty()) InvalidPath("");
-    Add(document, to, Navigate(document, from));
+    const Json& value = Navigate(document, from);
+    const size_t bytes = value.dump().size();
+    if (bytes > bytesLeft) throw ArgumentException("too much is copied");
+    bytesLeft -= bytes;
+    Add(document, to, value);
 }
 
 bool CompareValues(const Json& a, const Json& b) {
@@ -175,13 +182,13 @@ std::string ValidatePatch(const Json& operation) {
     throw FormatException("JsonPatch patch object not a valid json object - " + operation.dump());
 }
 
-void Apply(Json& document, const Json& operation) {
+void Apply(Json& document, const Json& operation, size_t& bytesLeftToCopy) {
     const std::string name = ValidatePatch(operation);
     const Path path = ParsePath(operation["path"]);
     if (name == "add") Add(document, path, operation["value"]);
     if (name == "remove") Remove(document, path);
     if (name == "replace") Replace(document, path, operation["value"]);
-    if (name == "copy") Copy(document, ParsePath(operation["from"]), path);
+    if (name == "copy") Copy(document, ParsePath(operation["from"]), path, bytesLeftToCopy);
     if (name == "move") Move(document, ParsePath(operation["from"]), path);
     if (name == "test") Test(document, path, operation["value"]);
 }
@@ -205,12 +212,13 @@ std::string JsonPatch::Patch(std::string_view originalJson, std::string_view pat
     if (document.is_null())
         throw FormatException(fmt::format("originalJson not a valid json object - {}", originalJson));
 
+    size_t bytesLeftToCopy = maxGrowthByCopies * (originalJson.size() + patchJson.size());
     for (const Json& operation : operations) {
         const auto explain = [&](std::string_view kind, const std::exception& failure) {
             return fmt::format("JsonPatch patch {} - {} - patch: {}", kind, failure.what(), operation.dump());
         };
         try {
-            Apply(document, operation);
+            Apply(document, operation, bytesLeftToCopy);
         } catch (const FormatException& failure) {
             throw FormatException(explain("object invalid", failure));
         } catch (const TestFailed& failure) {
