@@ -133,6 +133,7 @@ TEST_F(ServerTest, SpeaksTlsToTheRealTransport) {
 TEST_F(ServerTest, SaysInOneSentenceWhyItCannotStart) {
     const auto refusal = [&](const std::function<void(ServerOptions&)>& spoil) -> std::string {
         ServerOptions spoiled = options;
+        spoiled.dataDir.clear();
         spoil(spoiled);
         try {
             const LocalServer second(spoiled, clock);
@@ -144,6 +145,7 @@ TEST_F(ServerTest, SaysInOneSentenceWhyItCannotStart) {
     vantel::Json model = vantel::ParseJson(engine::Resources::ReadFile(options.contentFile));
     model["boosters"]["free"]["staticPool"] = {"dodo"};
 
+    EXPECT_THAT(refusal([&](auto& o) { o.dataDir = options.dataDir; }), HasSubstr("locked"));
     EXPECT_THAT(refusal([&](auto& o) { o.port = server->Port(); }), HasSubstr("Address already in use"));
     EXPECT_THAT(refusal([&](auto& o) { o.contentFile = folder.Write("cut.json", "{\"a\":"); }), HasSubstr("cut.json"));
     EXPECT_THAT(refusal([&](auto& o) { o.contentFile = folder.Write("model.json", model.dump()); }),
