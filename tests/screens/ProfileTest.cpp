@@ -1,6 +1,10 @@
 #include "core/assets/AssetBundleImage.h"
+#include "core/assets/SpriteManager.h"
 #include "engine/assets/Templates.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/scene/Scene.h"
 #include "meta/player/PlayerPublicInfoModel.h"
 #include "screens/profile/PlayerInfo.h"
 #include "screens/profile/PlayerProfileStatPanel.h"
@@ -79,6 +83,22 @@ TEST_F(ProfileTest, TheOwnProfileIsAskedForOnceAndAnotherKeepsItsName) {
     EXPECT_EQ(name->VisibleText(), otherName);
     EXPECT_EQ(Manager::m.windowManager->GetWindowCountInStack<PlayerProfileWindow>(), 1);
     script.Execute("expect-hidden changeNameButton");
+}
+
+TEST_F(ProfileTest, TheSwitchesActAndALinkedAccountBringsItsPicture) {
+    const auto soundsPlaying = [] {
+        return std::ranges::count_if(Scenes::FindAll<AudioSource>(),
+                                     [](const auto& source) { return source->IsPlaying(); });
+    };
+    EXPECT_GT(soundsPlaying(), 0);
+    for (const char* line :
+         {"tap settingsButton", "tap soundsToggle", "tap musicToggle", "tap facebookButton", "home", "seconds 5"})
+        script.Execute(line);
+    EXPECT_EQ(soundsPlaying(), 0);
+
+    for (const char* line : {"tap profileButton", "tap closeButton"}) script.Execute(line);
+    EXPECT_NE(Inspector::FindVisible("playerInfo/picture").at(0)->GetComponent<Image>()->GetSprite(),
+              Manager::m.spriteManager->defaultAvatar);
 }
 
 TEST_F(ProfileTest, TheOlderPanelsStillFillThemselves) {

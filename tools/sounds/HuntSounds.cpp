@@ -89,9 +89,7 @@ Signal LureCall() {
 
 std::vector<Recipe> HuntSounds() {
     return {
-        {"shot_forest", -10, [] { return Shot(82, 0.07f, 0.32f); }},
-        {"shot_snow", -10, [] { return Shot(105, 0.055f, 0.48f); }},
-        {"shot_lakeside", -9, [] { return Shot(62, 0.095f, 0.4f); }},
+        {"shot", -10, [] { return Shot(82, 0.07f, 0.32f); }},
         {"bolt", -22, Bolt},
         {"scope_in", -25,
          [] {

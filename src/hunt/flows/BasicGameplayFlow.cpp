@@ -55,6 +55,9 @@ void BasicGameplayFlow::ShowSonar() const {
 Routine BasicGameplayFlow::SpawnAnimal(OnSpawned onSpawned) {
     co_await WaitForPreys();
     const HuntingManager::Preys preys = m.huntingManager->PopNextAnimals();
+    // The server spends them whatever comes of the hunt. It is done before anything can fail and put back the queue,
+    // which a buff's end clears.
+    if (IsDuringGameplay()) SpendBuffs();
     if (preys.empty()) {
         Log::Error("There is no prey to hunt");
         Abort();
@@ -75,8 +78,6 @@ Routine BasicGameplayFlow::SpawnAnimal(OnSpawned onSpawned) {
     // A slot that still showed the same species would hand the old animal back.
     Release(currentBundleObject);
     animalSpawner->ClearUsedPaths();
-    // Before the spawn, which may fail at once and put back the queue that a buff's end clears.
-    if (IsDuringGameplay()) SpendBuffs();
     animalSpawner->SpawnAnimal(preys[index], currentBundleObject, true, {this, onSpawned}, {this, [this] { Abort(); }});
 }
 

@@ -177,7 +177,10 @@ void HuntingManager::StartGameplay(Ref<Animal> spawnedAnimal) {
 void HuntingManager::RequestHunt(bool rerolled) {
     BeginHuntRequest request;
     request.set_rerolled(rerolled);
-    meta::Connection().SendRequest<BeginHuntReply>(request, {this, &HuntingManager::OnBeginHuntReply});
+    const auto take = [this, hunt = huntNumber](const BeginHuntReply& reply) {
+        if (hunt == huntNumber) OnBeginHuntReply(reply);
+    };
+    meta::Connection().SendRequest<BeginHuntReply>(request, {this, take});
 }
 
 void HuntingManager::OnBeginHuntReply(const BeginHuntReply& reply) {

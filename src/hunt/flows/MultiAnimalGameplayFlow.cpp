@@ -65,6 +65,7 @@ std::vector<Ref<Animal>> MultiAnimalGameplayFlow::Animals() const {
 Routine MultiAnimalGameplayFlow::SpawnAnimals() {
     co_await WaitForPreys();
     const HuntingManager::Preys preys = m.huntingManager->PopNextAnimals();
+    SpendBuffs();
     if (preys.empty()) {
         Log::Error("There is no prey to hunt");
         Abort();
@@ -74,7 +75,6 @@ Routine MultiAnimalGameplayFlow::SpawnAnimals() {
     CheckReply();
     spawnedAnimals.clear();
     animalSpawner->ClearUsedPaths();
-    SpendBuffs();
     for (int index = 1; index < preyCount; ++index) {
         const auto spawn = [this, model = preys[index], index] { Spawn(model, index); };
         DelayedAction(*this, {this, spawn}, Random::Shared().Value() * maxSpawnDelay, true);

@@ -54,6 +54,7 @@ void AGameHUD::SetShown(bool shown) {
     const Ref<CanvasGroup> group = Host().GetOrAddComponent<CanvasGroup>();
     group->SetAlpha(shown ? 1 : 0);
     group->SetBlocksRaycasts(shown);
+    group->SetInteractable(shown);
 }
 
 Vec2 AGameHUD::OffsetFromCrosshair(const SceneObject& object) const {

@@ -208,7 +208,12 @@ void ShakeHUD::UpdateShooting() {
         Vec2(goalDistanceAtShooting, settings->HeartDistance(zoom)) * HeartIncreaseStat();
     SetGoalRings(eased);
     outsideDecor->SetAlpha(1 - eased);
-    ShowZoomLabel(Lerp(progress, 0, share), goodComboLabelColor.WithAlpha(1 - share));
+    if (share < 1 || isFollow || AMinigame::IsTutorial()) {
+        ShowZoomLabel(Lerp(progress, 0, share), goodComboLabelColor.WithAlpha(1 - share));
+    } else {
+        currentZoomLabel->SetText(ToText(std::max(0, CeilToInt(ShootTimeRemaining()))));
+        currentZoomLabel->SetColor(goodComboLabelColor);
+    }
 }
 
 void ShakeHUD::ShowZoomLabel(float share, Color color) const {

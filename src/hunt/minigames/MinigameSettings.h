@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Easing.h"
 #include "hunt/GameplaySettings.h"
 #include "hunt/hud/GameplayRing.h"
 
@@ -56,6 +57,16 @@ struct ShakeGameplaySettings : HeartRingSettings {
     /// In the display's ring distances.
     float animalDistanceFromCenterToShowArrow = 2;
     float animalDistanceFromCenterToShowInsideArrow = 2;
+    // A settings file may give these, but the rings that are drawn now do not read them.
+    float ringSizeMin = 0.01f;
+    float ringSizeMax = 0.5f;
+    float followPower = 1;
+    EaseType comboEffectsFadeEase = EaseType::Lerp;
+    float failRingDistance = 0.45f;
+    float shootButtonBumpEverySeconds = 3;
+    float currentComboLabelYOffset = 0;
+
+    float PercentageToShaderDistance(float percentage) const { return Lerp(ringSizeMin, ringSizeMax, percentage) / 2; }
 
     VANTEL_FIELDS(ShakeGameplaySettings, HeartRingSettings, aggressionTimescale, stageZoomInSpeed, goalBlinkerRingSetup,
                   goalRingFillBgSetup, failRingSetup, scopeShakeAlternativesParams, ringToFovAdditionCurve, fishPower,
@@ -63,7 +74,8 @@ struct ShakeGameplaySettings : HeartRingSettings {
                   comboEffectsFadeDuration, weaponShakeProgressMultiplier, vignettingAtDistance,
                   crosshairColoringEasing, progressToTimeScale, secondsToFail, vignettingEasing, shootHeartSizeMin,
                   shootHeartSizeMax, timeToShoot, bumpUpHeartDuration, animalDistanceFromCenterToShowArrow,
-                  animalDistanceFromCenterToShowInsideArrow);
+                  animalDistanceFromCenterToShowInsideArrow, ringSizeMin, ringSizeMax, followPower,
+                  comboEffectsFadeEase, failRingDistance, shootButtonBumpEverySeconds, currentComboLabelYOffset);
 };
 
 struct FollowGameplaySettings : ShakeGameplaySettings {
@@ -75,9 +87,13 @@ struct FollowGameplaySettings : ShakeGameplaySettings {
     float additionalFollowPower = 0.1f;
     /// The ring distance at which the zoom is undone.
     float zoomOutDistance = 8;
+    // Not read.
+    float slowDownIfAimingWrongDirectionPower = 1;
+    float additionalFollowPowerIntro = 1;
 
     VANTEL_FIELDS(FollowGameplaySettings, ShakeGameplaySettings, maxRotDistanceFromAnimal, distanceToPlayerPower,
-                  distanceToAnimalPower, additionalFollowPower, zoomOutDistance);
+                  distanceToAnimalPower, additionalFollowPower, zoomOutDistance, slowDownIfAimingWrongDirectionPower,
+                  additionalFollowPowerIntro);
 };
 
 /// The pendulum at one end of the range of difficulty. Each pair is for the first stage and the last.
@@ -109,12 +125,14 @@ struct TapZoomGameplaySettings : HeartRingSettings {
     float weaponShakeBasePower = 0.4f;
     /// What is left of the sway in the shooting stage.
     float shootShakeMultiplier = 0.65f;
+    /// Not read.
+    Curve ringSizeToZoomTapCurve;
 
     VANTEL_FIELDS(TapZoomGameplaySettings, HeartRingSettings, playerRingSetup, easiestRingsConfig, hardestRingsConfig,
                   tutorialTapRange, tutorialTapRangeEase, pendulumEffectsEasing, progressChangeSpeed,
                   nextStageRingSmoothCurve, ringToFovFactor, ringToFovAdditionCurve, scopeShakeAlternativesParams,
                   ringToWeaponShakeCurve, weaponShakeFrequency, weaponShakeRotateSpeed, weaponShakeBasePower,
-                  shootShakeMultiplier);
+                  shootShakeMultiplier, ringSizeToZoomTapCurve);
 };
 
 struct ManualMultiGameplaySettings : HeartRingSettings {
@@ -134,10 +152,12 @@ struct ManualMultiGameplaySettings : HeartRingSettings {
     float minShakeStrength = 0;
     float maxShakeStrength = 0;
     GameplayRingConfig goalBlinkerRingSetup;
+    /// Not read.
+    float zoomOutSpeed = 5;
 
     VANTEL_FIELDS(ManualMultiGameplaySettings, HeartRingSettings, sonarMaxAngle, zoomInMaxAngle, zoomCurve,
                   zoomOutTimeDelay, maxInputSensitivity, minInputSensitivity, inputDeadzone, minShakeTimeScale,
-                  maxShakeTimeScale, minShakeStrength, maxShakeStrength, goalBlinkerRingSetup);
+                  maxShakeTimeScale, minShakeStrength, maxShakeStrength, goalBlinkerRingSetup, zoomOutSpeed);
 };
 
 }  // namespace vantel

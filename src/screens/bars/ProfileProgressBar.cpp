@@ -11,8 +11,10 @@ constexpr float leastFill = 0.0001f;
 
 float Fraction() {
     const float needed = playerRow::Profile().nextLevelXp.Value();
+    const float earned = playerRow::Profile().currentLevelXp.Value();
+    if (needed > 0) return std::clamp(earned / needed, leastFill, 1.f);
     // The last level needs nothing more.
-    return needed > 0 ? std::clamp(playerRow::Profile().currentLevelXp.Value() / needed, leastFill, 1.f) : 1;
+    return earned > 0 ? 1 : leastFill;
 }
 
 }  // namespace
@@ -24,17 +26,20 @@ void ProfileProgressBar::OnStart() {
 void ProfileProgressBar::OnEnable() {
     if (pauseExpAnimation) return;
     prevLevel = playerRow::Profile().level.Value();
-    SetFill(Fraction());
+    SetFill(targetFill = Fraction());
 }
 
 void ProfileProgressBar::CurrentLevelXpChange() {
     if (pauseExpAnimation || !IsActiveAndEnabled()) return;
+    const int level = playerRow::Profile().level.Value();
+    // A new name or more trophies must not cut a run short.
+    if (level == prevLevel && Fraction() == targetFill) return;
+    targetFill = Fraction();
     sequence.Kill();
     sequence = Tween::Sequence();
-    const int level = playerRow::Profile().level.Value();
     for (int gained = level - std::exchange(prevLevel, level); gained > 0; --gained)
         sequence.Append(FillTo(1, playerRow::countSeconds)).Append(FillTo(leastFill, 0));
-    sequence.Append(FillTo(Fraction(), playerRow::countSeconds));
+    sequence.Append(FillTo(targetFill, playerRow::countSeconds));
 }
 
 void ProfileProgressBar::ResumeExpAnimation() {

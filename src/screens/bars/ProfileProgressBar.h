@@ -27,6 +27,7 @@ private:
     Ref<RectTransform> fill;
     /// The level that the bar stands for, once its animation has ended.
     int prevLevel = 0;
+    float targetFill = 0;
     bool pauseExpAnimation = false;
     Tween sequence;
 

@@ -57,6 +57,24 @@ TEST_F(HuntTest, TheStoredBindingIsCheckedAndOutlastsAnInstantKill) {
     EXPECT_EQ(Hunting().CurrentGameplayBindingId(), 5);
 }
 
+TEST_F(HuntTest, AnInstantKillTakesThePreyThatItNamesOrElseTheFirst) {
+    LogIn("follow");
+    Play({"server prey sus_scrofa"});
+    const auto huntWithInstantKill = [&](int index) {
+        Play(
+            {fmt::format(
+                 R"(server push CurrentPreyInfo {{"preys_id":["sus_scrofa","sus_scrofa","sus_scrofa"],"instant_kill":{}}})",
+                 index),
+             "frames 5", "tap huntButton", "wait AutoHuntHUD"});
+        Play({"wait SummaryWindow"});
+    };
+    huntWithInstantKill(2);
+    Play({"expect-server last MinigameResultSubmitRequest => chosen_prey: 2", "home"});
+    huntWithInstantKill(9);
+    EXPECT_TRUE(errors.Take("The instant kill names prey 9"));
+    Play({"home", "expect-synced"});
+}
+
 TEST_F(HuntTest, AHuntThatCannotBeginIsCalledOff) {
     LogIn("follow");
     for (const std::string_view binding : {"follow", "manual_multi"}) {
