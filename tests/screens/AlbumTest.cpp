@@ -24,13 +24,8 @@ using testing::StartsWith;
 
 class AlbumTest : public ScreenTest {
 protected:
-    template <class T>
-    static Ref<T> Add(std::string_view name) {
-        return Templates::Instantiate(name, &Windows().GetCurrentWindow()->Host())->GetComponent<T>();
-    }
-
     static Ref<AnimalOnBaseDisplayer> Display(std::string_view animal) {
-        const auto displayer = Add<AnimalOnBaseDisplayer>("Gui/Elements/AnimalOnBase");
+        const auto displayer = Show<AnimalOnBaseDisplayer>("Gui/Elements/AnimalOnBase");
         displayer->SetAnimalModel(AnimalModel::GetModel(animal));
         return displayer;
     }
@@ -88,7 +83,7 @@ TEST_F(AlbumTest, ALureCanBeEquippedAlthoughItsBaseIsMissing) {
     Play({R"(content {"locations": {"location_forest": {"baseBundle": {"assetName": "no_such_base"}}}})",
           "server advanced", "home", "tap albumButton", "seconds 1"});
     Play({"expect-error no_such_base"});
-    if (drive::Inspector::IsOnTop("TutorialWindow")) Windows().Pop();
+    if (Inspector::IsOnTop("TutorialWindow")) Windows().Pop();
     Play({"tap equipButton", "wait MainWindow 5"});
 }
 
@@ -116,7 +111,7 @@ TEST_F(AlbumTest, ARecycledTileForgetsThatItWasComingSoon) {
     auto record = std::make_shared<LocationContentModel>();
     record->id = "unfinished";
     record->TitleId = "location_snow_title";
-    const auto tile = Add<LocationThumbnail>(LocationThumbnail::templatePath);
+    const auto tile = Show<LocationThumbnail>(LocationThumbnail::templatePath);
     tile->Setup(std::make_shared<LocationModel>(record));
     EXPECT_TRUE(tile->ComingSoon());
 
@@ -132,7 +127,7 @@ TEST_F(AlbumTest, AnUpgradeIsPaidOnceAndHandsTheExperienceOverWhenClosedEarly) {
     const auto window = Windows().GetWindow<UpgradeLureWindow>();
     window->Host().FindDescendant("upgradeButton")->GetComponent<Button>()->onClick();
     Play({"seconds 1.5", "expect-server received UpgradeLureRequest => 1"});
-    const auto experience = drive::Inspector::FindVisible("currentXp").at(0)->GetComponent<Text>();
+    const auto experience = Inspector::FindVisible("currentXp").at(0)->GetComponent<Text>();
     EXPECT_EQ(experience->VisibleText(), "0");
 
     Windows().Pop();

@@ -12,8 +12,6 @@
 namespace vantel {
 namespace {
 
-using drive::Inspector;
-
 /// For the duels and results that the local server never makes.
 class DuelScreensTest : public ScreenTest {
 protected:
@@ -34,11 +32,6 @@ protected:
         duel->duelResultInfo.SetValue(std::make_shared<ClaimCurrentDuelReply>(Wire<ClaimCurrentDuelReply>(result)));
         Windows().Push<DuelSummaryWindow>()->Setup(*duel);
     }
-
-    template <class T>
-    static Ref<T> Part(std::string_view path) {
-        return Inspector::FindVisible(path).at(0)->GetComponent<T>();
-    }
 };
 
 TEST_F(DuelScreensTest, CardsWithoutAPreyAreHidden) {
@@ -49,14 +42,14 @@ TEST_F(DuelScreensTest, CardsWithoutAPreyAreHidden) {
 TEST_F(DuelScreensTest, TheEndOfASwapFreesTheButtonsUnlessThePlayerGaveUp) {
     Windows().Push<DuelWindow>()->Setup(MakeDuel());
     Play({"tap swapLureButton", "frames 5"});
-    EXPECT_FALSE(Part<Button>("DuelWindow/huntButton")->Interactable());
+    EXPECT_FALSE(Visible<Button>("DuelWindow/huntButton")->Interactable());
     game.Seconds(1);
-    EXPECT_TRUE(Part<Button>("DuelWindow/huntButton")->Interactable());
+    EXPECT_TRUE(Visible<Button>("DuelWindow/huntButton")->Interactable());
     EXPECT_EQ(meta::Backpack().CurrentLure()->PreyId(), "canis_lupus");
 
     Play({"tap swapLureButton", "tap forfeitButton", "tap concedeButton", "seconds 2"});
     for (const char* button : {"DuelWindow/huntButton", "swapLureButton", "forfeitButton"})
-        EXPECT_FALSE(Part<Button>(button)->Interactable()) << button;
+        EXPECT_FALSE(Visible<Button>(button)->Interactable()) << button;
 }
 
 TEST_F(DuelScreensTest, OnlyTheOpponentsHuntsAreReported) {
@@ -74,7 +67,7 @@ TEST_F(DuelScreensTest, AWinWithoutAUsablePackPaysOnceAndReturnsAtOnce) {
         const int coins = meta::Backpack().currenciesModel->Balance(SC);
         ShowSummary(fmt::format("result: WIN sc_reward: 25 conceded_by: {} {}", opponentId, pack));
         Play({"expect OPPONENT GAVE UP", "seconds 2"});
-        const Ref<Button> button = Part<Button>("continueButton");
+        const Ref<Button> button = Visible<Button>("continueButton");
         button->onClick();
         button->onClick();
         EXPECT_TRUE(Windows().IsCurrentWindow(WindowKind::Main)) << pack;
@@ -98,7 +91,7 @@ TEST_F(DuelScreensTest, TheRankBarEndsInTheNewRank) {
         Play({"seconds 5", fmt::format("expect Rank {}", rank), fmt::format("expect {}", after),
               rank == 6 ? "expect Top rank" : "expect-no Top rank",
               rank == 6 ? "expect-hidden nextRankIcon" : "expect-visible nextRankIcon"});
-        EXPECT_NEAR(Part<Image>("rankBar/progressBar")->FillAmount(), fill, 0.001f);
+        EXPECT_NEAR(Visible<Image>("rankBar/progressBar")->FillAmount(), fill, 0.001f);
         Play({"home"});
     }
 }

@@ -9,8 +9,6 @@
 namespace vantel {
 namespace {
 
-using drive::Inspector;
-
 /// The event screens with what the local server never sends.
 class EventScreensTest : public ScreenTest {
 protected:
@@ -23,14 +21,6 @@ protected:
         window->Setup(EventOf(id));
         game.Frames(30);
         return window;
-    }
-
-    std::vector<std::string> Texts(std::string_view path) {
-        game.Frames(2);
-        std::vector<std::string> texts;
-        for (const auto& object : Inspector::FindVisible(path))
-            texts.push_back(object->GetComponent<Text>()->VisibleText());
-        return texts;
     }
 };
 

@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "engine/assets/Templates.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
@@ -11,35 +9,20 @@
 #include "screens/bars/PlayerRow.h"
 #include "screens/bars/TopBarProfile.h"
 #include "screens/buffs/ActiveBuffsPanel.h"
-#include "tools/drive/Inspector.h"
-#include "tools/drive/Script.h"
-#include "ui/windows/WindowManager.h"
+#include "tests/screens/ScreenTest.h"
 
 namespace vantel {
 namespace {
 
-using drive::Inspector;
-using testing::IsEmpty;
-
 /// The real game on its main screen, for the states that no script can bring about.
-class MainScreenTest : public testing::Test {
+class MainScreenTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        script.Execute("server advanced");
-        script.Execute("home");
-    }
-    void TearDown() override { EXPECT_THAT(errors.Unexpected(), IsEmpty()); }
-
     /// Empty when it cannot be seen.
     std::string Shown(std::string_view path) {
         game.Frames(30);
         const auto found = Inspector::FindVisible(path);
         return found.empty() ? "" : found.front()->GetComponent<Text>()->VisibleText();
     }
-
-    drive::ErrorWatch errors{false};
-    drive::DrivenGame game{{}, 1};
-    drive::Script script{game, errors};
 };
 
 TEST_F(MainScreenTest, ShowsPlacesCountsAndNamesAsTheyFit) {

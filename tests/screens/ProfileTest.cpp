@@ -12,33 +12,14 @@
 #include "screens/profile/older/OlderPanels.h"
 #include "screens/settings/SettingsPanels.h"
 #include "tests/online/OnlineTest.h"
-#include "tools/drive/Inspector.h"
+#include "tests/screens/ScreenTest.h"
 #include "tools/drive/Script.h"
 #include "ui/windows/WindowManager.h"
 
 namespace vantel {
 namespace {
 
-using drive::Inspector;
-
-class ProfileTest : public testing::Test {
-protected:
-    void SetUp() override {
-        script.Execute("server advanced");
-        script.Execute("home");
-    }
-    void TearDown() override { EXPECT_THAT(errors.Unexpected(), testing::IsEmpty()); }
-
-    template <class T>
-    static Ref<T> Show(std::string_view templateName) {
-        return Templates::Instantiate(templateName, &Manager::m.windowManager->GetCurrentWindow()->Host())
-            ->GetComponent<T>();
-    }
-
-    drive::ErrorWatch errors{false};
-    drive::DrivenGame game{{}, 1};
-    drive::Script script{game, errors};
-};
+using ProfileTest = ScreenTest;
 
 TEST_F(ProfileTest, NoNameCanBringItsOwnMarkup) {
     const auto block = Show<PlayerInfo>("Gui/Elements/PlayerInfo");

@@ -9,20 +9,10 @@
 namespace vantel {
 namespace {
 
-using drive::Inspector;
 using testing::ElementsAre;
 
 /// For the replies that the local server never gives.
-class RankingScreensTest : public ScreenTest {
-protected:
-    std::vector<std::string> Texts(std::string_view path) {
-        game.Frames(3);
-        std::vector<std::string> texts;
-        for (const auto& object : Inspector::FindVisible(path))
-            texts.push_back(object->GetComponent<Text>()->VisibleText());
-        return texts;
-    }
-};
+using RankingScreensTest = ScreenTest;
 
 TEST_F(RankingScreensTest, AnimalRowsRoundHalvesToEvenAndBrokenOnesAreSkipped) {
     Play({"tap rankingButton", "expect Wild", "seconds 1"});

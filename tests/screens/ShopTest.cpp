@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
@@ -12,27 +10,16 @@
 #include "screens/shop/slots/CardShopSlots.h"
 #include "screens/shop/slots/OfferShopSlot.h"
 #include "tests/online/OnlineTest.h"
-#include "tools/drive/Inspector.h"
-#include "tools/drive/Script.h"
-#include "ui/windows/WindowManager.h"
+#include "tests/screens/ScreenTest.h"
 
 namespace vantel {
 namespace {
 
-using drive::Inspector;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// The real game, for the offers and packs that the local server never makes.
-class ShopTest : public testing::Test {
+class ShopTest : public ScreenTest {
 protected:
-    void SetUp() override { Play({"server advanced", "home"}); }
-    void TearDown() override { EXPECT_THAT(errors.Unexpected(), IsEmpty()); }
-
-    void Play(std::initializer_list<const char*> commands) {
-        for (const char* command : commands) script.Execute(command);
-    }
-
     /// Opens the shop after changing the offers whose ids start with `id`.
     void OpenShopWith(const std::string& id, const std::function<void(ShopItemInfo&)>& change) {
         Owner asker;
@@ -45,20 +32,6 @@ protected:
         game.Frames(3);
         Play({"tap shopButton", "wait ShopWindow", "seconds 1"});
     }
-
-    static Ref<SceneObject> Canvas() { return &Manager::m.windowManager->GetCurrentWindow()->Host(); }
-
-    std::vector<std::string> Texts(std::string_view path) {
-        game.Frames(3);
-        std::vector<std::string> texts;
-        for (const auto& object : Inspector::FindVisible(path))
-            texts.push_back(object->GetComponent<Text>()->VisibleText());
-        return texts;
-    }
-
-    drive::ErrorWatch errors{false};
-    drive::DrivenGame game{{}, 1};
-    drive::Script script{game, errors};
 };
 
 TEST_F(ShopTest, LeavesOutOffersThatItCannotShow) {
@@ -103,8 +76,8 @@ TEST_F(ShopTest, ASlotKeepsNothingOfItsFormerOffer) {
         return std::make_shared<ShopItemInfoState>(Wire<ShopItemInfo>(
             text + " layout {title_id: 'shop_title' description_id: 'shop_title' asset {asset_name: 'gift'}}"));
     };
-    const std::vector<Ref<ShopSlot>> slots = {TemplateManager::CreateFromTemplate<OfferShopSlot>(Canvas()),
-                                              TemplateManager::CreateFromTemplate<GeneralShopSlot>(Canvas())};
+    const std::vector<Ref<ShopSlot>> slots = {TemplateManager::CreateFromTemplate<OfferShopSlot>(TopWindow()),
+                                              TemplateManager::CreateFromTemplate<GeneralShopSlot>(TopWindow())};
     int removals = 0;
     for (const auto& slot : slots) {
         slot->Setup(
@@ -148,7 +121,7 @@ TEST_F(ShopTest, APacksCardsComeInOrderWithItsCurrencyPending) {
 }
 
 TEST_F(ShopTest, ALureCardFollowsItsLure) {
-    const auto card = TemplateManager::CreateFromTemplate<LureCard>(Canvas());
+    const auto card = TemplateManager::CreateFromTemplate<LureCard>(TopWindow());
     card->Host().SetName("card");
     card->canShowIndicator = true;
     card->Setup(LureModel::GetModel("ursus_arctos"));

@@ -11,8 +11,6 @@
 namespace vantel {
 namespace {
 
-using drive::Inspector;
-
 TEST(SkillTreeLineTest, BendsByTheSidesItLeavesAndEnters) {
     const Vec2 left(0, 0.5f), right(1, 0.5f), top(0.5f, 1), bottom(0.5f, 0);
     const std::tuple<Vec2, Vec2, Vec2, std::vector<Vec2>> cases[] = {

@@ -18,7 +18,6 @@
 namespace vantel {
 namespace {
 
-using drive::Inspector;
 using HuntTest = HuntFixture;
 
 int AnimalCount() {
