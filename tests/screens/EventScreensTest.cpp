@@ -2,6 +2,7 @@
 #include "engine/system/Preferences.h"
 #include "meta/Common.h"
 #include "meta/events/EventsManager.h"
+#include "meta/ports/Presenter.h"
 #include "screens/events/EventRankings.h"
 #include "screens/events/EventWindow.h"
 #include "tests/screens/ScreenTest.h"
@@ -36,6 +37,25 @@ TEST_F(EventScreensTest, OpensTheStoredTabOrTheNearestThingToIt) {
     Open("ranger_trail");
     EventOf("ranger_trail")->tabs.front()->phase.SetValue(EventTabPhase::NOT_STARTED);
     Play({"expect-visible EventInfo", "expect-visible event_tab_trailhead/padlock"});
+}
+
+TEST_F(EventScreensTest, AHiddenTabAppearsWhenItsGroupOpens) {
+    Play({R"(content {"events": {"ranger_trail": {"tasksGroups": [
+              {"id": "first", "nameId": "event_tab_trailhead", "tasks": [
+                  {"id": "key", "type": "LEVEL_UP", "nameId": "task_trail_level", "pointsPerCompletion": 1, "limit": 1}]},
+              {"id": "second", "nameId": "event_tab_deep_woods", "stillLocked": "HIDDEN", "tasks": [],
+               "unlockedBy": {"taskGroupId": "first", "requiredTasks": ["key"]}}]}}})",
+          "server advanced", "home"});
+    Open("ranger_trail");
+    Play({"expect-visible event_tab_trailhead", "expect-hidden event_tab_deep_woods",
+          "server event step ranger_trail key 1", "tap event_tab_deep_woods", "expect 0/0"});
+}
+
+TEST_F(EventScreensTest, AThresholdWithAnEmptyPackJustCloses) {
+    const auto event = EventOf("ranger_trail");
+    Presenter::Current().ShowEventReward(event, event->thresholds.front(), {});
+    Play({"expect-visible noRewardText", "tap claimButton", "wait MainWindow 0.5"});
+    EXPECT_TRUE(event->thresholds.front()->obtained.Value());
 }
 
 TEST_F(EventScreensTest, ARankingMayLackPlayersAndTheOwnEntry) {

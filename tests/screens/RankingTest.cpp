@@ -1,6 +1,8 @@
+#include "core/assets/TemplateManager.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "meta/ports/Presenter.h"
+#include "screens/championships/ChampionshipRewardIcons.h"
 #include "screens/championships/ChampionshipWindow.h"
 #include "screens/rankings/AnimalRankingPanel.h"
 #include "tests/online/OnlineTest.h"
@@ -48,6 +50,38 @@ TEST_F(RankingScreensTest, AChampionshipSkipsUnknownAnimalsAndKeepsTheFirstScore
     EXPECT_THAT(Texts("pointsText"), ElementsAre("30", "0"));
     EXPECT_THAT(Texts("ChampionshipRankingElement/amount"), ElementsAre("41"));
     EXPECT_THAT(Texts("playerSlot/positionText"), ElementsAre("---"));
+}
+
+TEST_F(RankingScreensTest, ThePreviousChampionshipReplacesTheCurrentOne) {
+    Play({"server catch lynx_lynx 1187", "home", "server championship end", "home", "tap championshipButton",
+          "expect-visible timerParent", "expect-no 1187"});
+    const size_t animals = Texts("pointsText").size();
+    Windows().GetWindow<ChampionshipWindow>()->GetPreviousChampionshipData();
+    Play({"expect 1187", "expect-hidden timerParent"});
+    EXPECT_EQ(Texts("pointsText").size(), animals);
+}
+
+TEST_F(RankingScreensTest, TheBetterThePlaceTheMoreAdornedItsCup) {
+    for (const auto& [place, adornments] : {std::pair(1, 3), {2, 2}, {3, 1}, {4, 0}}) {
+        Presenter::Current().ShowChampionshipProgress(place);
+        Play({"seconds 2", fmt::format("expect PLACE {}!", place)});
+        int rank = 0;
+        for (const char* part : {"emblem/ribbon", "laureLeft", "wings"})
+            EXPECT_EQ(!Inspector::FindVisible(part).empty(), rank++ < adornments) << place << part;
+        Play({"home"});
+    }
+}
+
+TEST_F(RankingScreensTest, AClaimedRewardIconReportsBothPartsOfItsAnimation) {
+    const auto icon =
+        TemplateManager::CreateFromTemplate<elements::ChampionshipRewardIcon>(&Windows().GetCurrentWindow()->Host());
+    std::string heard;
+    icon->FillCard();
+    icon->SetupAnimationCallbacks({icon, [&] { heard += "part "; }}, {icon, [&] { heard += "end"; }});
+    Play({"expect-visible cardSlot", "expect-hidden nonCardContainer"});
+    icon->Animate();
+    game.Seconds(1);
+    EXPECT_EQ(heard, "part end");
 }
 
 TEST_F(RankingScreensTest, AnEndWithoutRewardsJustCloses) {

@@ -91,6 +91,7 @@ void ChampionshipWindow::Setup(const GetChampionshipRankingReply& ranking,
     rankingVirtualGroup->Clear();
     rankingVirtualGroup->AddWithSetupable<ChampionshipRankingEntryElement>(rows);
     rankingVirtualGroup->NotifyElementListChanged();
+    emptyNote->SetActive(rows.empty());
     Manager::m.championshipManager->TurnOffChampionshipNotification();
 }
 

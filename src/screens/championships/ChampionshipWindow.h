@@ -56,6 +56,7 @@ private:
     Ref<Button> showRewardsButton;
     Ref<ChampionshipRankingEntryElement> playerChampionshipRankingSlot;
     Ref<VirtualElementGroup> rankingVirtualGroup;
+    Ref<SceneObject> emptyNote;
     Ref<SceneObject> leftPanel;
     /// During a comparison the thumbnails and the rival's line stand on it, above the darkness.
     Ref<SceneObject> darkOverlay;
@@ -69,8 +70,8 @@ private:
     OrderedMap<std::string, Ref<ChampionshipThumbnail>> championshipThumbnails;
 
     VANTEL_FIELDS(ChampionshipWindow, Window, content, championshipThumbnailContainer, showRewardsButton,
-                  playerChampionshipRankingSlot, rankingVirtualGroup, leftPanel, darkOverlay, animalsWindowRect,
-                  rankingsWindowRect);
+                  playerChampionshipRankingSlot, rankingVirtualGroup, emptyNote, leftPanel, darkOverlay,
+                  animalsWindowRect, rankingsWindowRect);
 };
 
 }  // namespace vantel

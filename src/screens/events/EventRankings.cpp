@@ -33,6 +33,7 @@ void EventRankings::SetLeftInfo(std::shared_ptr<EventState> eventState) {
 
 void EventRankings::SetRanking() {
     OnRankingReply({});
+    emptyNote->SetActive(false);
 }
 
 void EventRankings::OnRankingReply(const GetEventRankingReply& reply) {
@@ -40,6 +41,7 @@ void EventRankings::OnRankingReply(const GetEventRankingReply& reply) {
     virtualGroup->AddWithSetupable<EventRankingSlot>(reply.top() |
                                                      std::views::filter(&PlayerRankingEntryInfo::has_entry));
     virtualGroup->NotifyElementListChanged();
+    emptyNote->SetActive(virtualGroup->Elements().empty());
     playerSlot->Setup(reply.self());
 }
 

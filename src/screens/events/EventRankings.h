@@ -44,11 +44,12 @@ private:
     Ref<EventRewardProgress> progress;
     Ref<Button> rewardButton;
     Ref<VirtualElementGroup> virtualGroup;
+    Ref<SceneObject> emptyNote;
     Ref<EventRankingSlot> playerSlot;
 
     std::shared_ptr<EventState> currentEventState;
 
-    VANTEL_FIELDS(EventRankings, Component, score, progress, rewardButton, virtualGroup, playerSlot);
+    VANTEL_FIELDS(EventRankings, Component, score, progress, rewardButton, virtualGroup, emptyNote, playerSlot);
 };
 
 }  // namespace vantel

@@ -9,6 +9,7 @@
 #include "hunt/flows/HuntingManager.h"
 #include "meta/Common.h"
 #include "meta/championships/ChampionshipManager.h"
+#include "meta/duels/DuelManager.h"
 #include "meta/equipment/EquipmentManager.h"
 #include "meta/events/EventsManager.h"
 #include "meta/player/PlayerManager.h"
@@ -74,7 +75,8 @@ void MainWindow::Setup(int variant) {
     ShowOffer();
     BindBadges();
     if (eventsContainer) eventsContainer->Setup();
-    if (specialOfferContainer) specialOfferContainer->OpenPreview();
+    // The way back into a duel waits for this window, and the duel's clock would run behind the offer.
+    if (specialOfferContainer && !m.duelManager->CurrentDuel()) specialOfferContainer->OpenPreview();
     if (freeBoostersContainer) freeBoostersContainer->SetFreeBoosters(m.rewardManager->FreeBoostersModel());
     if (shellBoosterContainer) shellBoosterContainer->SetShellBoosters(m.rewardManager->ShellBoostersModel());
 

@@ -76,6 +76,7 @@ void AnimalRankingPanel::OnLocationRankingReply(const GetLocationPreyRankingRepl
     rankingGroup->Clear();
     rankingGroup->AddWithSetupable<AnimalRankingSlot>(rows);
     rankingGroup->NotifyElementListChanged();
+    emptyNote->SetActive(rows.empty());
 }
 
 }  // namespace vantel

@@ -72,14 +72,15 @@ private:
 
     Ref<LocationSelector> locationSelector;
     Ref<VirtualElementGroup> rankingGroup;
+    Ref<SceneObject> emptyNote;
     Ref<VirtualElementScrollSelection> rankingSelection;
     Ref<ScrollView> locationScroll, rankingScroll;
 
     Ref<RankingWindow> rankingWindow;
     std::shared_ptr<LocationModel> awaitedRankingModel;
 
-    VANTEL_FIELDS(AnimalRankingPanel, RankingPanel, locationSelector, rankingGroup, rankingSelection, locationScroll,
-                  rankingScroll);
+    VANTEL_FIELDS(AnimalRankingPanel, RankingPanel, locationSelector, rankingGroup, emptyNote, rankingSelection,
+                  locationScroll, rankingScroll);
 };
 
 }  // namespace vantel

@@ -41,6 +41,7 @@ void DetailedAnimalRanking::Setup(std::shared_ptr<AnimalModel> animal) {
     returnButton->SetOnClick(this, &DetailedAnimalRanking::OnReturnButton);
     // Until the reply is here, the last animal's hunters must not stand under the new name.
     ShowRows({}, {});
+    emptyNote->SetActive(false);
     awaitedRankingModel = animal;
     Manager::m.rankingManager->SendAnimalRankingRequest(animal, {this, &DetailedAnimalRanking::OnRankingReply});
     animalName->SetId(animal->Name());
@@ -55,6 +56,7 @@ void DetailedAnimalRanking::OnRankingReply(const GetPreyRankingReply& reply, std
         if (IsComplete(entry)) top.push_back(StateOf(entry));
     }
     ShowRows(top, StateOf(reply.self()));
+    emptyNote->SetActive(top.empty());
 }
 
 void DetailedAnimalRanking::ShowRows(const std::vector<DetailedAnimalRankingState>& top,

@@ -53,6 +53,7 @@ private:
     Ref<Localizer> animalName;
     Ref<AssetBundleImage> animalImage;
     Ref<VirtualElementGroup> virtualGroup;
+    Ref<SceneObject> emptyNote;
     Ref<DetailedAnimalRankingSlot> playerSlot;
     Ref<Button> returnButton;
     /// May be absent.
@@ -60,8 +61,8 @@ private:
 
     std::shared_ptr<AnimalModel> awaitedRankingModel;
 
-    VANTEL_FIELDS(DetailedAnimalRanking, Component, animalName, animalImage, virtualGroup, playerSlot, returnButton,
-                  animalDisplayer);
+    VANTEL_FIELDS(DetailedAnimalRanking, Component, animalName, animalImage, virtualGroup, emptyNote, playerSlot,
+                  returnButton, animalDisplayer);
 };
 
 /// One animal's ranking by itself, for the album and the profile.

@@ -55,6 +55,7 @@ void DuelRankingPanel::ShowLocalRanking() {
 Callback<const GetDuelsRankingReply&> DuelRankingPanel::Choose(bool isGlobal) {
     virtualGroup->Clear();
     virtualGroup->NotifyElementListChanged();
+    emptyNote->SetActive(false);
     globalRankingAnimator->SetBool("Active", isGlobal);
     localRankingAnimator->SetBool("Active", !isGlobal);
     return {this, [this, choice = ++latestChoice](const GetDuelsRankingReply& reply) {
@@ -69,6 +70,7 @@ void DuelRankingPanel::OnRankingReply(const GetDuelsRankingReply& reply) {
     }
     virtualGroup->AddWithSetupable<DuelRankingSlot>(rows);
     virtualGroup->NotifyElementListChanged();
+    emptyNote->SetActive(rows.empty());
     playerSlot->Setup(StateOf(reply.self()));
 }
 

@@ -48,6 +48,7 @@ private:
     Ref<Button> globalRanking, localRanking;
     Ref<Animator> globalRankingAnimator, localRankingAnimator;
     Ref<VirtualElementGroup> virtualGroup;
+    Ref<SceneObject> emptyNote;
     Ref<ScrollView> rankingScroll;
     Ref<DuelRankingSlot> playerSlot;
     Ref<Image> countryFlag;
@@ -56,7 +57,7 @@ private:
     int latestChoice = 0;
 
     VANTEL_FIELDS(DuelRankingPanel, RankingPanel, globalRanking, localRanking, globalRankingAnimator,
-                  localRankingAnimator, virtualGroup, rankingScroll, playerSlot, countryFlag, countryName);
+                  localRankingAnimator, virtualGroup, emptyNote, rankingScroll, playerSlot, countryFlag, countryName);
 };
 
 }  // namespace vantel
