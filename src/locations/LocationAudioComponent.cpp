@@ -12,6 +12,7 @@ void LocationAudioComponent::OnStart() {
     audioManager = m.audioManager;
     if (!audioManager) return;
     audioManager->locationAudio = this;
+    const bool isFirstLocation = !std::exchange(audioManager->hasHadLocation, true);
     Play(locationMusic, musicId);
     Play(locationAmbient, ambientId);
     audioManager->OnSettingsChanged.Add(this, &LocationAudioComponent::OnSettingsChanged);
@@ -22,7 +23,7 @@ void LocationAudioComponent::OnStart() {
         if (duel && duel->duelResultInfo.Value()) audioManager->ChangeVolume(musicId, 0, 0);
     }
     // The intro of the first start fades them in.
-    if (m.startPopupManager && m.startPopupManager->isRodoToShow &&
+    if (isFirstLocation && m.startPopupManager && m.startPopupManager->isRodoToShow &&
         m.contentManager->Content().settings.isIntroEnabled) {
         audioManager->ChangeVolume(musicId, 0, 0);
         audioManager->ChangeVolume(ambientId, 0, 0);

@@ -34,6 +34,7 @@ void RegisterLocationComponents() {
     ComponentTypes::Add<ReflectionSurface, SkyCubemapRenderer, SnowMaterialHelper, SnowTracks, WaterReflection,
                         WaterReflector>();
     ComponentTypes::Add<Terrain, OnGround, Scatter, PropAnimator, LocationDebugObject>();
+    ComponentTypes::Add<DrawSphere, RadiusGizmo, DrawSplatmapWeights, SceneViewFixer>();
     StateBehaviours::Add<PropStateSwitcher>();
 }
 

@@ -42,8 +42,9 @@ void LocationManager::OnLocationUnlocked(const LevelUpInfo& info) {
 
 void LocationManager::ChangeLocationAndDownloadAssets(const std::shared_ptr<LocationModel>& location,
                                                       Callback<> onSuccess, Callback<> onFail) {
-    if (location == CurrentLocationModel() && (currentLocation || isLocationLoading)) return onSuccess();
+    if (location == CurrentLocationModel() && (currentLocation || isLocationLoading) && !hasGearFailed) return onSuccess();
 
+    hasGearFailed = false;
     DropLatch();
     const auto latch = changeLocationCounter = std::make_shared<Counter>(2);
     latch->onCompleted.Add(std::move(onSuccess));
@@ -57,7 +58,7 @@ void LocationManager::ChangeLocationAndDownloadAssets(const std::shared_ptr<Loca
     Scenes::SetActive(&Host().GetScene());
     change.Stop();
     change = StartRoutine(ChangeLocation(location->AssetModel().assetName));
-    m.equipmentManager->ChangeGear({latch, &Counter::Decrement});
+    m.equipmentManager->ChangeGear({latch, &Counter::Decrement}, {latch, [this] { OnGearFailed(); }});
 }
 
 Routine LocationManager::ChangeLocation(std::string sceneName) {
@@ -91,6 +92,15 @@ void LocationManager::OnLocationLoaded(Ref<Location> location) {
 void LocationManager::OnLoadFailed() {
     Log::Warning("ERROR");
     isLocationLoading = false;
+    FailChange();
+}
+
+void LocationManager::OnGearFailed() {
+    hasGearFailed = true;
+    FailChange();
+}
+
+void LocationManager::FailChange() {
     DropLatch();
     std::exchange(onChangeFailed, {})();
 }

@@ -21,7 +21,7 @@ public:
     void OnLoginReply(const LoginReply& reply);
 
     /// Loads the location and the gear for it. `onSuccess` runs when both are there, at once for the current location;
-    /// `onFail` when the scene cannot be loaded. A later request takes the place of this one, and then neither runs.
+    /// `onFail` when either cannot be loaded. A later request takes the place of this one, and then neither runs.
     void ChangeLocationAndDownloadAssets(const std::shared_ptr<LocationModel>& location, Callback<> onSuccess = {},
                                          Callback<> onFail = {});
 
@@ -56,6 +56,8 @@ private:
     void OnSceneLoadingFinished(const AssetHandle& handle);
     void OnLocationLoaded(Ref<Location> location);
     void OnLoadFailed();
+    void OnGearFailed();
+    void FailChange();
     void DropLatch();
 
     Ref<Location> currentLocation;
@@ -66,6 +68,7 @@ private:
     Callback<> onChangeFailed;
     MessageListener<LevelUpInfo> levelUpInfoListener;
     bool isLocationLoading = false;
+    bool hasGearFailed = false;
     bool locationVisible = true;
     std::optional<bool> requestedVisibility;
 

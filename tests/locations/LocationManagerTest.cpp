@@ -95,6 +95,19 @@ TEST_F(Loading, OfOverlappingChangesTheLatestWins) {
     }
 }
 
+TEST_F(Loading, AWeaponThatCannotBeLoadedFailsTheChangeAndIsTriedAgain) {
+    LogInAndListen();
+    WriteAsset("templates/rifle_snow.xml", "<Object><Nonsense/></Object>");
+    ExpectError("rifle_snow");
+    Change("location_snow", Note("done"), Note("failed"));
+    EXPECT_THAT(EventsAfter(6), testing::AllOf(testing::HasSubstr("failed"), testing::Not(testing::HasSubstr("done"))));
+
+    WriteAsset("templates/rifle_snow.xml", "<Object/>");
+    Change("location_snow", Note("again"));
+    EXPECT_EQ(EventsAfter(8), "changed loaded:location_snow again ");
+    EXPECT_THAT(gear->mounted->Name(), testing::StartsWith("rifle_snow"));
+}
+
 TEST_F(Loading, AFailedLoadIsReportedAndCanBeTriedAgain) {
     LogInAndListen();
     WriteAsset("scenes/location_snow.xml", "<Scene><Nonsense/></Scene>");
@@ -203,6 +216,8 @@ TEST_F(Loading, TheFirstStartIsSilentForItsIntro) {
     const auto audio = Place().GetComponent<LocationAudioComponent>();
     EXPECT_TRUE(m.audioManager->IsPlaying(audio->MusicId()));
     EXPECT_EQ(VolumeOf(audio->locationMusic) + VolumeOf(audio->locationAmbient), 0);
+    GoTo("location_snow");
+    EXPECT_EQ(VolumeOf(Place().GetComponent<LocationAudioComponent>()->locationMusic), 0.8f);
 }
 
 }  // namespace

@@ -69,6 +69,33 @@ TEST_P(EveryScene, HasNoHoleAndNoSectorEdgeOnEitherPreset) {
     }
 }
 
+TEST_P(EveryScene, HasNoHoleAndNoSectorEdgeInTheCornersOfAnyScreenNorInTheScope) {
+    const LookAroundSettings lean = Place().lobbyLeanSettings;
+    LocationBatcher& batcher = *Place().vegetationBatcher;
+    Frames(2);
+    Eye().backgroundColor = Color::Parse("#f0f");
+    Eye().allowShadows = false;
+    const auto expectWhole = [&](float pitch, float yaw) {
+        Eye().Host().SetEuler({pitch, yaw, 0});
+        const Bitmap merged = StillPicture();
+        EXPECT_EQ(std::ranges::count(merged.pixels, Rgba{255, 0, 255}), 0);
+        batcher.SetEnabled(false);
+        EXPECT_LT(CountDifferences(Picture(), merged, 40), 300) << Screen::Size().x << " " << pitch << " " << yaw;
+        batcher.SetEnabled(true);
+    };
+    for (const int width : {480, 780}) {
+        Screen::SetSize(width, 360);
+        expectWhole(-lean.maxLeanUp, -lean.maxLeanLeft);
+        expectWhole(lean.maxLeanDown, lean.maxLeanRight);
+    }
+
+    // Merged objects keep the detail of the lobby's view, so the scope's sectors are compared with the lobby's.
+    Eye().fieldOfView = 17;
+    const Bitmap everySector = StillPicture();
+    batcher.zoomed = true;
+    EXPECT_EQ(CountDifferences(StillPicture(), everySector), 0);
+}
+
 TEST_P(EveryScene, LeavesTheAnimalsGroundOpen) {
     for (float yaw = -110; yaw <= 110; yaw += 5) {
         for (const float distance : {15.f, 22.f, 30.f, 38.f}) {
@@ -140,7 +167,7 @@ TEST_F(RealScenes, TheLakeMirrorsWhatStandsOverIt) {
     GoTo("location_forest");
     reflector->SetActive(true);
     GoTo("location_lakeside");
-    Eye().Host().FindChild("ReflectCamera")->SetActive(false);
+    Place().Host().FindChild("ReflectCamera")->SetActive(false);
     EXPECT_FALSE(mirrored());
     HuntView::Get().SetCamera(&Eye());
     EXPECT_TRUE(mirrored());
@@ -228,6 +255,8 @@ TEST_F(RealScenes, TheGroundHasAnisotropyToLose) {
         finer = level;
     }
 }
+
+
 
 }  // namespace
 }  // namespace vantel

@@ -159,6 +159,26 @@ TEST_F(Overlays, ATimedTooltipWaitsAfreshEachTime) {
     EXPECT_FALSE(tooltip->IsShown());
 }
 
+TEST_F(Overlays, AManualTooltipIsStillThereAfterItsWindowWasCovered) {
+    const auto below = Open(R"(<Object use="Gui/Elements/Tooltip" hideType="MANUAL" title="a" description="b"/>)");
+    below->GetComponentInChildren<Tooltip>()->SetActive(true);
+    Open("");
+    m.windowManager->Pop();
+    Seconds(1);
+    EXPECT_TRUE(Reads("Fox"));
+}
+
+TEST_F(Overlays, ATooltipWithATimerCountsItsLastParameterDown) {
+    const auto box = Open(R"(<Object use="Kit/Column">
+        <GenericTooltipWithTimer title="@heading" description="@body" timer="@clock"/>
+        <Object name="heading" use="Kit/Body"/><Object name="body" use="Kit/Body"/>
+        <Object name="clock" height="40"><Text/><Timer/></Object></Object>)")->GetComponentInChildren<GenericTooltipWithTimer>();
+    box->Setup({"a", "weighs"}, {"412", "3630"});
+    Frames();
+    EXPECT_TRUE(Reads("It weighs 412 kg."));
+    EXPECT_EQ(Named("clock").GetComponent<Text>()->GetText(), "1h 0min");
+}
+
 TEST_F(Overlays, BothKindsOfTooltipStandBesideTheirElementInEveryDirection) {
     std::string content;
     for (const auto& [kind, y] : {std::pair("Tooltip", 0.7), {"TooltipGenerator", 0.25}}) {

@@ -16,7 +16,7 @@ protected:
         WriteTexts(
             R"({"bag": "Größe {0}\\n<color=#fc0>of {1}</color>", "elk": "Elk", "kilos": "{0:0.0} kg", "stray": "a } b {1}",
                        "task": "{place.max} x {animal_id} {nothing} {}"})");
-        WriteTexts(R"({"elk": "Wapiti", "kilos": "{0:0.0} Kilo"})", "de");
+        WriteTexts(R"({"elk": "Wapiti", "kilos": "{0:0.0} Kilo", "task": "{animal_id} mal {place.max}"})", "de");
         StartGame();
     }
 
@@ -65,6 +65,10 @@ TEST_F(TextWidgets, NamedPlaceholdersComeFromARecordsFields) {
     ExpectError("\"{yeti}\"");
     text->TranslateParametrizedText("task", Quest{{1, 3}, "{yeti}"});
     EXPECT_EQ(Shown(text), "3 x {yeti} {nothing} {}");
+
+    text->TranslateParametrizedText("task", Quest{{1, 4}, "cervus"});
+    m.lingroveManager->SetCurrentLang("de");
+    EXPECT_EQ(Shown(text), "Wapiti mal 4");
 }
 
 TEST_F(TextWidgets, AChangeOfLanguageRewritesHiddenTextsToo) {
@@ -199,6 +203,17 @@ TEST(EventDispatcher, AttachesOnceAndOutlivesASource) {
     dispatcher.DetachFromSource();
     event.Invoke(3);
     EXPECT_EQ(ear.heard, "2");
+}
+
+TEST_F(TextWidgets, AnAmountGivenBeforeCreationIsCountedToFromTheInitialValue) {
+    const auto counter = Spawn(R"(<Object size="9" active="false"><Text/>
+        <AnimatedAmountDisplayer format="{0:0}" initialValue="100"/></Object>)")->GetComponent<AnimatedAmountDisplayer>();
+    counter->SetAmount(160);
+    counter->Host().SetActive(true);
+    EXPECT_EQ(Shown(counter), "100");
+    counter->StartAnimation(1);
+    Frames(30);
+    EXPECT_EQ(Shown(counter), "130");
 }
 
 }  // namespace

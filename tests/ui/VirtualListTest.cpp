@@ -312,5 +312,25 @@ TEST_F(Carousel, ATapGlidesThereAndAnItemOutOfViewIsJumpedTo) {
     EXPECT_EQ(announced->GetComponent<Row>(), selection->GetCreatedElement<Row>(30));
 }
 
+TEST_F(Carousel, AnItemIsSelectedAsItselfEvenIfAnotherHasEqualData) {
+    selection->Setup<Row>(std::vector{7, 7, 7});
+    Frames();
+    selection->SetSelection(group->Elements()[2], false);
+    Frames();
+    EXPECT_THAT(BoxOf(2), IsBox(450, 200, 550, 300));
+}
+
+TEST_F(VirtualList, AReleaseListenerCanStillLookItsItemUp) {
+    ShowList("<VerticalVirtualElementLayout/>");
+    Fill(10);
+    Ref<VirtualElement> found;
+    group->OnElementReleased.Add(this, [&](Ref<VirtualElementGroup>, Ref<VirtualElement>, Ref<SceneObject> object) {
+        found = group->GetVirtualElement(object);
+    });
+    ScrollBy(150);
+    EXPECT_EQ(found, group->Elements()[0].get());
+    EXPECT_FALSE(group->GetSceneObject(*group->Elements()[0]));
+}
+
 }  // namespace
 }  // namespace vantel

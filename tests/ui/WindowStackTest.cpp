@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasGroup.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
@@ -25,7 +26,8 @@ public:
     WindowKind Kind() const override { return Name() == "Main" ? WindowKind::Main : WindowKind::Other; }
 
 private:
-    void OnFreeze() override { heard.push_back("freeze " + Name()); }
+    void OnFreeze() override { heard.push_back("freeze " + Name());
+ if (Name() == "Brittle") throw std::runtime_error("cannot freeze"); }
     void OnUnfreeze() override { heard.push_back("unfreeze " + Name()); }
     void OnFinish() override { heard.push_back("finish " + Name()); }
 
@@ -190,14 +192,22 @@ TEST_F(WindowStack, ARunOfPopsStopsAtTheBottomAndIsReportedOnce) {
     EXPECT_FALSE(windows->GetCurrentWindow() || windows->IsCurrentWindow<Window>());
 }
 
+TEST_F(WindowStack, APushSurvivesAWindowThatFailsToFreeze) {
+    Push("Brittle");
+    ExpectError("cannot freeze");
+    const auto pushed = Push("Shop");
+    EXPECT_EQ(windows->GetCurrentWindow(), pushed);
+}
+
 TEST_F(WindowStack, AWindowOnItsWayOutTakesNoTouchesAndEndsWithItsAnimation) {
     Push("Main");
-    const auto leaving = Push("Offer", R"(exitAnimation="true")", R"(<Animator><controller triggers="HideAnim">
+    const auto leaving = Push("Offer", R"(exitAnimation="true")", R"(<GraphicRaycaster/><Animator><controller triggers="HideAnim">
         <State name="Shown"/><State name="Hide" on="HideAnim" length="0.5"><Event call="OnHidden"/></State>
         </controller></Animator>)");
     windows->Pop();
     Seconds(0.3);
-    EXPECT_FALSE(leaving->GetComponent<GraphicRaycaster>()->IsEnabled());
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(leaving->Host()));
+    EXPECT_TRUE(leaving->GetComponent<GraphicRaycaster>()->IsEnabled()) << "it shields what lies below";
     Seconds(0.3);
     EXPECT_FALSE(leaving);
 }

@@ -54,6 +54,11 @@ int NestingChange(std::string_view line) {
     return line == "end" ? -1 : 0;
 }
 
+bool ParseOnOrOff(std::string_view word) {
+    if (word != "on" && word != "off") throw Failure("expected on or off");
+    return word == "on";
+}
+
 }  // namespace
 
 void Script::Run(std::istream& input, std::string_view name) {
@@ -72,19 +77,21 @@ void Script::Run(std::istream& input, std::string_view name) {
 void Script::RunBlock(std::span<const Line> lines, std::string_view name) {
     for (size_t index = 0; index < lines.size(); ++index) {
         const Line& line = lines[index];
-        if (NestingChange(line.text) > 0) {
-            const size_t first = index + 1;
-            for (int depth = 1; depth > 0;) depth += NestingChange(lines[++index].text);
-            for (int left = ParseInt(SplitFirstWord(line.text).second); left > 0; --left) {
-                RunBlock(lines.subspan(first, index - first), name);
-            }
-            continue;
-        }
+        const bool opensBlock = NestingChange(line.text) > 0;
+        int repeats = 0;
         try {
-            Execute(line.text);
+            if (opensBlock) {
+                repeats = ParseInt(SplitFirstWord(line.text).second);
+            } else {
+                Execute(line.text);
+            }
         } catch (const std::exception& failure) {
             throw Failure(fmt::format("{}:{}: {}: {}", name, line.number, line.text, failure.what()));
         }
+        if (!opensBlock) continue;
+        const size_t first = index + 1;
+        for (int depth = 1; depth > 0;) depth += NestingChange(lines[++index].text);
+        for (; repeats > 0; --repeats) RunBlock(lines.subspan(first, index - first), name);
     }
 }
 
@@ -113,7 +120,7 @@ void Script::Execute(std::string_view line) {
         {"mishaps", [&] { MonkeyWithMishaps(player, ParseInt(arguments)); }},
 
         {"server", [&] { fmt::print("{}", game.TellServer(arguments)); }},
-        {"network", [&] { game.GetDevice().reachable = arguments == "on"; }},
+        {"network", [&] { game.GetDevice().reachable = ParseOnOrOff(arguments); }},
         {"standin", [&] { SteerStandIn(arguments); }},
         {"draw", [&] { game.DrawFrames(ParseInt(arguments)); }},
         {"relaunch", [&] { game.Relaunch(); }},

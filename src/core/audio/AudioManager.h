@@ -48,6 +48,7 @@ public:
     Event<AudioClipType, bool> OnSettingsChanged;
     /// The current location's; it enters itself here.
     Ref<LocationAudioComponent> locationAudio;
+    bool hasHadLocation = false;
 
 private:
     static constexpr int initialPoolSize = 15;

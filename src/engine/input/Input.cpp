@@ -19,7 +19,7 @@ Input::Input() {
 }
 
 bool Input::WasPressed(Key key) {
-    return std::ranges::count(Typed(), std::variant<Key, std::string>(key)) > 0;
+    return std::ranges::count(Instance().pressed, key) > 0;
 }
 
 bool Input::IsHeld(Key key) {
@@ -33,6 +33,7 @@ void Input::BeginFrame() {
         touch.delta = {};
     }
     typed.clear();
+    pressed.clear();
     wheel = {};
 
     const auto firstLeft = std::ranges::find_if_not(waiting, [this](const RawEvent& event) {
@@ -64,7 +65,8 @@ bool Input::Take(const RawPointer& pointer) {
 }
 
 bool Input::Take(const RawKey& key) {
-    if (key.key == Key::F1 && !key.repeat) {
+    if (key.key == Key::F1) {
+        if (key.repeat) return true;
         const auto phase = key.down ? RawPointer::Phase::Down : RawPointer::Phase::Up;
         return std::ranges::all_of(standInFingers, [&](int id) { return Take(RawPointer{phase, id, offScreen}); });
     }
@@ -72,6 +74,7 @@ bool Input::Take(const RawKey& key) {
     if (key.down) {
         typed.emplace_back(key.key);
         held.push_back(key.key);
+        if (!key.repeat) pressed.push_back(key.key);
     }
     return true;
 }

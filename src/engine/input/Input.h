@@ -36,6 +36,7 @@ public:
 
     /// The keys pressed and the text typed since the last frame, in their order.
     static std::span<const std::variant<Key, std::string>> Typed() { return Instance().typed; }
+    /// Unlike `Typed`, it does not count the repeats of a key that is held.
     static bool WasPressed(Key key);
     static bool IsHeld(Key key);
 
@@ -56,6 +57,7 @@ private:
     std::vector<RawEvent> waiting;
     std::vector<Touch> touches;
     std::vector<std::variant<Key, std::string>> typed;
+    std::vector<Key> pressed;
     std::vector<Key> held;
     Vec2 mousePosition{-1};
     Vec2 wheel{0};

@@ -1,5 +1,6 @@
 #include "hunt/animals/AnimalEffects.h"
 
+#include "engine/Engine.h"
 #include "core/settings/SettingsManager.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/animation/Animator.h"
@@ -17,6 +18,7 @@ namespace {
 /// The spray comes back towards the shooter, a little upwards and aside.
 const Vec3 sprayTilt{-15, -30, 0};
 constexpr uint32_t framesPerStamp = 3;
+constexpr size_t maxUndrawnStamps = 256;
 
 }  // namespace
 
@@ -78,9 +80,13 @@ void AnimalSnowTrackSpawner::OnStart() {
 }
 
 void AnimalSnowTrackSpawner::OnLateFrame() {
-    if (++counter % framesPerStamp != 0) return;
-    const Mat4 stamp = Compose(feet[counter % feet.size()]->Position(), FromEuler(0, 0, 0), scale);
-    Graphics::DrawMesh(mesh, stamp, material, Layer::Named("SnowTracks"));
+    if (++counter % framesPerStamp == 0) {
+        if (undrawn.size() == maxUndrawnStamps) undrawn.erase(undrawn.begin());
+        undrawn.push_back(Compose(feet[counter % feet.size()]->Position(), FromEuler(0, 0, 0), scale));
+    }
+    if (!Engine::IsDrawing()) return;
+    for (const Mat4& stamp : undrawn) Graphics::DrawMesh(mesh, stamp, material, Layer::Named("SnowTracks"));
+    undrawn.clear();
 }
 
 }  // namespace vantel

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "core/Vantel.h"
 #include "engine/animation/StateBehaviour.h"
@@ -69,6 +70,8 @@ class AnimalSnowTrackSpawner : public Component {
 
     std::array<Ref<SceneObject>, 4> feet;
     uint32_t counter = 0;
+    /// Not every frame ends in a picture; these wait for one that does.
+    std::vector<Mat4> undrawn;
 
     VANTEL_FIELDS(AnimalSnowTrackSpawner, Component, material, mesh, scale, maxOffset);
 };

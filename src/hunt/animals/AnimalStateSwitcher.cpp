@@ -106,7 +106,8 @@ void AnimalStateSwitcher::ToggleIdleLoop(bool active) {
 
 void AnimalStateSwitcher::Detected() {
     if (!HasParameters()) return;
-    // A walk that was waiting for an idle to end would cut the flight short.
+    // A walk or a further idle that was waiting for an idle to end would cut the flight short.
+    animator->ResetTrigger(parameter::idle);
     animator->ResetTrigger(parameter::walk);
     animator->SetTrigger(parameter::detected);
     const EAnimalState previous = std::exchange(currentTransitionState, IDLE);

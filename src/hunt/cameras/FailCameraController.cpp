@@ -83,6 +83,8 @@ void FailCameraController::ShowDirt() {
 void FailCameraController::OnAnimationEnd() {
     // The late step will not run again, so the clip's last values are applied here.
     OnLateFrame();
+    // The rig was held with its sway, and goes on from there.
+    Manager::m.cameraManager->playerPositioner->SetPreviousRotation(Rig().Rotation());
     GetComponent<Animator>()->SetEnabled(false);
     SetEnabled(false);
     onAnimationEnd();

@@ -24,13 +24,20 @@ void IntroCamera::OnCreate() {
 }
 
 void IntroCamera::OnEnable() {
+    if (const auto camera = GetComponent<Camera>())
+        camera->cullingMask = location->locationCamera->cullingMask.Without(Layer::Named("Weapon"));
     if (location->vegetationBatcher) location->vegetationBatcher->SetEnabled(false);
     if (Game::Instance()) SetActive(Manager::m.cameraManager->playerPositioner, false);
 }
 
 void IntroCamera::OnDisable() {
-    // A restart takes the location away in the same breath.
-    if (!location || location->Host().IsAwaitingDestruction()) return;
+    if (!location || location->Host().IsAwaitingDestruction()) {
+        // After a change of location the next camera needs the rig; a restart takes the rig away too.
+        const Ref<CameraManager> cameras = Game::Instance() ? Manager::m.cameraManager : nullptr;
+        const Ref<PlayerPositioner> rig = cameras ? cameras->playerPositioner : nullptr;
+        if (rig && !rig->Host().IsAwaitingDestruction()) rig->Host().SetActive(true);
+        return;
+    }
     if (location->vegetationBatcher) location->vegetationBatcher->SetEnabled(true);
     if (Game::Instance()) return HandOverToRig();
     SetActive(location->locationCamera, true);

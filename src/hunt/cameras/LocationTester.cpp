@@ -65,10 +65,10 @@ void LocationTesterHideMenu::Setup() {
     const Callback<> rebuild(this, [] {
         for (const auto& batcher : Scenes::FindAll<LocationBatcher>()) batcher->rebuildBatches = true;
     });
-    for (const auto& marked : Scenes::FindAll<LocationDebugObject>(Search::WithInactive)) {
+    for (const auto& marked : FindAllObjectsOfType<LocationDebugObject>()) {
         commands.push_back(std::make_unique<ToggleObjectDebugCommand>(&marked->Host(), rebuild));
     }
-    for (const auto& effect : Scenes::FindAll<BlurCube>(Search::WithInactive)) {
+    for (const auto& effect : FindAllObjectsOfType<BlurCube>()) {
         commands.push_back(std::make_unique<ToggleComponentDebugCommand>(std::vector<Ref<Component>>{effect}));
     }
     for (const auto& command : commands) command->CreateDebugView(&scroll->Content()->Host());

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/Scene.h"
 #include "core/debug/DebugCommand.h"
 
 namespace engine {
@@ -48,6 +49,12 @@ class FpsCounter : public Component {
 class LocationTesterHideMenu : public Component {
 public:
     void Setup();
+
+    /// In every loaded scene, on inactive objects too.
+    template <class T>
+    static std::vector<Ref<T>> FindAllObjectsOfType() {
+        return Scenes::FindAll<T>(Search::WithInactive);
+    }
 
 private:
     Ref<Button> showButton;

@@ -1,5 +1,6 @@
 #include "hunt/input/ShootShortcut.h"
 
+#include "engine/canvas/controls/PointerRouter.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/input/Input.h"
 
@@ -8,7 +9,8 @@ namespace vantel {
 void ShootShortcut::OnFrame() {
     const Ref<Button> button = GetComponent<Button>();
     hint->SetActive(Input::MousePosition().x >= 0);
-    if (button->CanBeUsed() && (Input::WasPressed(Key::SecondaryButton) || Input::WasPressed(Key::Space)))
+    if (PointerRouter::IsBlocked() || !button->CanBeUsed()) return;
+    if (Input::WasPressed(Key::SecondaryButton) || Input::WasPressed(Key::Space))
         button->onClick();
 }
 

@@ -1,5 +1,6 @@
 #include "hunt/weapons/Bullet.h"
 
+#include "core/audio/AudioComponent.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
@@ -19,6 +20,7 @@ namespace vantel {
 namespace {
 
 constexpr float weaponPushFactor = -90;
+constexpr int whistleClip = 0;
 
 }  // namespace
 
@@ -51,6 +53,7 @@ void Bullet::StartBulletCamAnim(Ref<Animal> target) {
 
     const Camera& eye = *Manager::m.cameraManager->locationCamera;
     bulletCam->lensShift = eye.lensShift;
+    bulletCam->cullingMask = eye.cullingMask.Without(Layer::Named("Weapon"));
     bulletCam->farClipPlane = eye.farClipPlane;
     bulletCam->Host().SetRotation(eye.Host().Rotation());
 
@@ -84,6 +87,7 @@ void Bullet::OnLateFrame() {
 void Bullet::OnDisable() {
     // A skipped flight must not go on to hit a second time.
     GetComponent<Animator>()->SetEnabled(false);
+    if (const auto audio = GetComponent<AudioComponent>()) audio->StopAudio(whistleClip);
     const std::optional<Vec3> offset = std::exchange(initialWeaponOffset, std::nullopt);
     const Ref<EquipmentManager>& equipment = Manager::m.equipmentManager;
     if (offset && equipment && equipment->Weapon()) equipment->Weapon()->Host().SetLocalPosition(*offset);

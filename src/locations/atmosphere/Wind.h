@@ -45,12 +45,15 @@ class WindController : public Component {
     Vec2 spawnTimeDelays{0};
     Vec2 speed{0};
     Vec2 sizeY{1};
+    // A scene may give these; there is one gust at a time, as long as it is wide.
+    int maxWinds = 30;
+    Vec2 sizeX{1};
 
     double nextSpawnTime = 0;
     std::optional<Wind> wind;
 
     VANTEL_FIELDS(WindController, Component, bounds, windSpawn, direction, directionVariance, spawnTimeDelays, speed,
-                  sizeY);
+                  sizeY, maxWinds, sizeX);
 };
 
 /// Keeps "_BendTimer" going: three saw waves from which the vegetation makes its swaying.

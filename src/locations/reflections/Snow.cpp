@@ -1,5 +1,6 @@
 #include "locations/reflections/Snow.h"
 
+#include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "locations/HuntView.h"
@@ -40,7 +41,8 @@ void SnowMaterialHelper::OnStart() {
     });
 }
 
-void SnowTracks::ClearTracks() const {
+void SnowTracks::OnLateFrame() {
+    if (!Engine::IsDrawing() || !std::exchange(mustClear, false)) return;
     Graphics::DrawMesh(clearer->mesh, clearer->Host().LocalToWorld(), clearer->SharedMaterial(),
                        clearer->Host().GetLayer());
 }

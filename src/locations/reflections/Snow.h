@@ -36,10 +36,12 @@ private:
 /// On a camera that looks straight down and never clears: gathers the animals' footprints in a texture of the snow's.
 class SnowTracks : public Component {
 public:
-    void ClearTracks() const;
+    /// Takes effect in the next frame that is drawn.
+    void ClearTracks() { mustClear = true; }
 
 private:
     void OnCreate() override;
+    void OnLateFrame() override;
     void OnDestroy() override;
 
     Ref<MeshRenderer> snowTerrain;
@@ -48,6 +50,8 @@ private:
     Vec2 textureResolution{1024};
     /// A disabled renderer with a mesh that covers the area.
     Ref<MeshRenderer> clearer;
+
+    bool mustClear = false;
 
     VANTEL_FIELDS(SnowTracks, Component, snowTerrain, extents, textureResolution, clearer);
 };

@@ -52,22 +52,35 @@ void WaterReflection::SetupParameters() {
 
 void WaterReflection::OnCreate() {
     camera = GetComponent<Camera>();
-    reflectCamera = SceneObject::Create("ReflectCamera", &Host())->AddComponent<Camera>();
+    // Not below this camera, which is switched off while a cut scene shows the location.
+    const Ref<Location> around = Location::Around(*this);
+    reflectCamera = SceneObject::Create("ReflectCamera", around ? &around->Host() : &Host())->AddComponent<Camera>();
     reflectCamera->targetTexture = ScaledTarget(textureDownscaleFactor);
     SetupParameters();
+    reflectCamera->onPreCull.Add(this, &WaterReflection::FollowViewer);
     // Also while another camera shows the hunt, the matrix must be the one that the picture was taken with.
     reflectCamera->onPreRender.Add(this, [this] {
         if (water && location) PublishMatrix(Shader::Globals(), *reflectCamera);
     });
 }
 
-void WaterReflection::OnLateFrame() {
+const Camera& WaterReflection::Viewer() const {
+    if (camera->IsActiveAndEnabled() || !water) return *camera;
+    for (const Ref<Camera>& other : Camera::All()) {
+        if (other->IsActiveAndEnabled() && !other->targetTexture && other->cullingMask.Contains(water->Host().GetLayer())) return *other;
+    }
+    return *camera;
+}
+
+void WaterReflection::FollowViewer() {
     if (!location) return;
     if (reflectCamera->PixelSize() != Vec2(ScaledSize(textureDownscaleFactor))) {
         reflectCamera->targetTexture = ScaledTarget(textureDownscaleFactor);
         Shader::Globals().SetTexture("_ReflectionMap", reflectCamera->targetTexture);
     }
-    Mirror(*reflectCamera, *camera, *location);
+    const Camera& viewer = Viewer();
+    reflectCamera->fieldOfView = std::max(viewer.fieldOfView, location->lobbyFov);
+    Mirror(*reflectCamera, viewer, *location);
 }
 
 void WaterReflection::OnDestroy() {

@@ -20,10 +20,10 @@ public:
 
 private:
     void OnCreate() override;
-    void OnLateFrame() override;
     void OnDestroy() override;
-    /// After whatever turns the camera late in the frame.
-    int ExecutionOrder() const override { return 500; }
+    /// This camera, or while it is off the one that shows the water in its place.
+    const Camera& Viewer() const;
+    void FollowViewer();
 
     float textureDownscaleFactor = 0.5f;
     Color clearColor{0.2901961f, 0.4509804f, 0.7058824f, 1};

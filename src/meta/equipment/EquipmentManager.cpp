@@ -126,7 +126,7 @@ void EquipmentManager::RerollWeaponTrait(std::shared_ptr<WeaponTraitState> trait
     if (const int* amount = price.Find(currency)) meta::Backpack().currenciesModel->Add(currency, -*amount);
 }
 
-void EquipmentManager::ChangeGear(Callback<> onSuccess) {
+void EquipmentManager::ChangeGear(Callback<> onSuccess, Callback<> onFail) {
     const auto location = LocationModel::Current();
     if (!location) throw std::logic_error("there is no current location to take the weapon from");
 
@@ -136,6 +136,10 @@ void EquipmentManager::ChangeGear(Callback<> onSuccess) {
         const Callback<> countDown(this, [loads] { loads->Decrement(); });
         weaponBundleObject->onLoadSucceed.Add(countDown);
         bulletBundleObject->onLoadSucceed.Add(countDown);
+    }
+    if (onFail) {
+        weaponBundleObject->onLoadFailed.Add(onFail);
+        bulletBundleObject->onLoadFailed.Add(onFail);
     }
     Services::Get<Gear>().RescueMuzzleFlashes(Host());
     Load(*weaponBundleObject, location->BasicWeapon(), &EquipmentManager::OnWeaponLoaded);

@@ -36,8 +36,9 @@ public:
     /// The callback gets the rolls, none below the trait's minimum.
     void RerollWeaponTrait(std::shared_ptr<WeaponTraitState> trait, bool multipleRerolls, OnRerolled onRerollReceived);
 
-    /// Loads the weapon of the current location and the bullet. `onSuccess` runs when both are there.
-    void ChangeGear(Callback<> onSuccess = {});
+    /// Loads the weapon of the current location and the bullet. `onSuccess` runs when both are there, `onFail`
+    /// for each that cannot be loaded.
+    void ChangeGear(Callback<> onSuccess = {}, Callback<> onFail = {});
     Ref<vantel::Weapon> Weapon() const { return weapon; }
     Ref<vantel::Scope> Scope() const { return scope; }
     Ref<vantel::Bullet> Bullet() const { return bullet; }

@@ -30,11 +30,10 @@ void SplashScreen::Setup(StartPanelType panelType) {
     ShuffleLoaderTexts();
     ShowNextLoaderText();
     StartRoutine(FillProgressBar());
-    init = StartRoutine(Init());
+    StartRoutine(Init());
     meta::Connection().onConnected.AddCallback(&initCounter, &Counter::Decrement);
     Manager::m.locationManager->onLocationLoaded.Add(this, &SplashScreen::OnLocationLoaded);
     Manager::m.equipmentManager->onWeaponLoaded.Add(this, &SplashScreen::OnWeaponLoaded);
-    Manager::m.contentManager->onLoadFailed.Add(this, &SplashScreen::OnCannotStart);
 }
 
 void SplashScreen::Setup(StartPanelType panelType, Callback<> onButtonPressed) {
@@ -73,11 +72,6 @@ void SplashScreen::OnLocationLoaded() {
 void SplashScreen::OnWeaponLoaded() {
     Manager::m.equipmentManager->onWeaponLoaded.Remove(this, &SplashScreen::OnWeaponLoaded);
     initCounter.Decrement();
-}
-
-void SplashScreen::OnCannotStart() {
-    init.Stop();
-    Setup(StartPanelType::ServerError, {this, &Game::ReloadGame});
 }
 
 Routine SplashScreen::FillProgressBar() {

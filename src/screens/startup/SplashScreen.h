@@ -37,7 +37,6 @@ private:
     void ShowNextLoaderText();
     void OnLocationLoaded();
     void OnWeaponLoaded();
-    void OnCannotStart();
     void GoOn();
 
     Routine FillProgressBar();
@@ -57,7 +56,6 @@ private:
     float internetCheckTime = 5;
 
     Counter initCounter{3};
-    RoutineHandle init;
     bool gameLoaded = false;
     bool barFull = false;
     float currentProgress = 0;

@@ -39,6 +39,12 @@ private:
 
 namespace DelegateHelper {
 
+/// An empty callback does nothing.
+template <class... Args>
+void Invoke(const Callback<Args...>& callback, std::type_identity_t<Args>... args) {
+    callback(args...);
+}
+
 /// Empties the variable before the call, so that the callback may set it again.
 template <class... Args>
 void InvokeAndClear(Callback<Args...>& callback, std::type_identity_t<Args>... args) {

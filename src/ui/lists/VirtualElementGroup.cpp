@@ -26,6 +26,7 @@ void VirtualElementGroup::RemoveVirtualElement(Ref<VirtualElement> element) {
     const auto found = std::find(elements.rbegin(), elements.rend(), held);
     if (found != elements.rend()) elements.erase(std::prev(found.base()));
     held->group = nullptr;
+    isLaidOutAsListed = false;
 }
 
 void VirtualElementGroup::Clear() {
@@ -47,12 +48,18 @@ void VirtualElementGroup::NotifyElementListChanged(bool goToInitialPosition) {
 void VirtualElementGroup::Revalidate(bool resetup) {
     if (!layout) layout = GetComponent<VirtualElementLayout>();
     if (!window) window = Rectangle().ParentRect();
+    isLaidOutAsListed = false;
     layoutData = layout->GenerateLayout(*this);
     if (layoutData->contentWidth) ElementParent()->SetSize(Horizontal, *layoutData->contentWidth);
     if (layoutData->contentHeight) ElementParent()->SetSize(Vertical, *layoutData->contentHeight);
 
     UpdateVirtualElements(false, resetup);
-    for (const auto& element : createdElements) RevalidateElement(*element);
+    isLaidOutAsListed = std::ranges::equal(elements, layoutData->elements, [](const auto& element, const auto& entry) {
+        return entry.element == element.get();
+    });
+    for (const auto& element : createdElements) {
+ if (element->isRegistered) RevalidateElement(*element);
+}
     OnLayoutChanged.Invoke(this);
     OnUpdate.Invoke(this);
     OnRevalidate.Invoke(this);
@@ -72,7 +79,7 @@ void VirtualElementGroup::UpdateVirtualElements(bool notifyOnUpdate, bool setupA
     ElementList toRemove;
     ElementList toResetup;
     ElementList toCreate;
-    for (const auto& element : elements) {
+    for (const auto& element : Candidates(view)) {
         const bool isWanted =
             element->useOriginalObject || createAllElements || placer.IsElementVisible(*element, view, *layoutData);
         if (!element->isRegistered) {
@@ -92,6 +99,20 @@ void VirtualElementGroup::UpdateVirtualElements(bool notifyOnUpdate, bool setupA
     }
     if (!toRemove.empty() || !toCreate.empty()) OnElementsManaged.Invoke(this);
     if (notifyOnUpdate) OnUpdate.Invoke(this);
+}
+
+VirtualElementGroup::ElementList VirtualElementGroup::Candidates(const Rect& view) const {
+    if (createAllElements || !isLaidOutAsListed || elements.size() != layoutData->elements.size()) return elements;
+    std::vector<size_t> slots = layout->SlotsNear(view, *layoutData);
+    for (const auto& element : createdElements) {
+ if (element->isRegistered) slots.push_back(element->layoutSlot);
+}
+    std::ranges::sort(slots);
+    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+
+    ElementList candidates;
+    for (const size_t slot : slots) candidates.push_back(elements.at(slot));
+    return candidates;
 }
 
 Ref<SceneObject> VirtualElementGroup::InitializeVirtualElement(VirtualElement& element, bool registers) {
@@ -120,11 +141,20 @@ Ref<SceneObject> VirtualElementGroup::InitializeVirtualElement(VirtualElement& e
 void VirtualElementGroup::ReleaseVirtualElement(VirtualElement& element) {
     if (!std::exchange(element.isRegistered, false)) return;
     const auto held = element.shared_from_this();
-    const Ref<SceneObject> object = std::exchange(element.registeredObject, nullptr);
-    std::erase(createdElements, held);
-    if (!object) return;
-    AnnounceRelease(element, object);
-    if (element.useOriginalObject) object->SetActive(false);
+    const Ref<SceneObject> object = element.registeredObject;
+    // The listeners can still look the item up by its object, so it leaves the registry after them.
+    const auto unregister = [&] {
+        if (!element.isRegistered) element.registeredObject = nullptr;
+        createdElements.erase(std::ranges::find(createdElements, held));
+    };
+    try {
+        if (object) AnnounceRelease(element, object);
+    } catch (...) {
+        unregister();
+        throw;
+    }
+    unregister();
+    if (object && element.useOriginalObject) object->SetActive(false);
 }
 
 void VirtualElementGroup::AnnounceRelease(VirtualElement& element, Ref<SceneObject> object) {

@@ -17,6 +17,15 @@ using GroupDelegate = OrderedDelegate<Ref<VirtualElementGroup>>;
 template <class Data>
 using ElementInitializer = std::type_identity_t<std::function<void(const Data&, VirtualElement&)>>;
 
+/// How a debugging aid names the items of a list.
+struct VirtualElementGroupDebugOptions {
+    static std::string GetDefaultElementName(const VirtualElement& /*element*/, int index) {
+        return "Element " + std::to_string(index);
+    }
+
+    std::function<std::string(const VirtualElement&, int)> GetElementName = GetDefaultElementName;
+};
+
 /// A recycled list: only the items that can be seen hold scene objects. It stands on a scroll view's content, beside a
 /// layout. Fill it with `Clear`, the `Add...` functions, and then `NotifyElementListChanged`.
 class VirtualElementGroup : public CanvasElement {
@@ -143,6 +152,8 @@ private:
 
     void OnLateFrame() override;
     Pool& Objects() { return pool ? *pool : pool.emplace(&Host()); }
+    /// The items that a pass has to look at, in the order of the list: those near the window or holding an object.
+    ElementList Candidates(const Rect& view) const;
     Ref<SceneObject> InitializeVirtualElement(VirtualElement& element, bool registers);
     void ReleaseVirtualElement(VirtualElement& element);
     void AnnounceRelease(VirtualElement& element, Ref<SceneObject> object);
@@ -165,6 +176,8 @@ private:
     std::unordered_map<Ref<SceneObject>, Vec2> cachedTemplateSize;
     std::unordered_map<int64_t, Vec2> cachedSize;
     int64_t nextVirtualElementId = 0;
+    /// No item has left the list since its layout.
+    bool isLaidOutAsListed = false;
     bool isDuringChangingElement = false;
 
     VANTEL_FIELDS(VirtualElementGroup, Component, createAllElements, revalidateOnUpdate, layout, content, window,

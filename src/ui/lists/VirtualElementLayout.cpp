@@ -1,5 +1,7 @@
 #include "ui/lists/VirtualElementLayout.h"
 
+#include <algorithm>
+
 #include "ui/lists/VirtualElementGroup.h"
 
 namespace vantel {
@@ -14,6 +16,15 @@ bool VirtualElementLayout::IsElementVisible(const VirtualElement& element, const
     return volume.min.x <= view.max.x && volume.max.x >= view.min.x;
 }
 
+std::vector<size_t> VirtualElementLayout::SlotsNear(const Rect& view, const Data& data) const {
+    // In canvas units; rounding must not lose an entry that just touches the view.
+    constexpr float margin = 1;
+    const int along = VisibilityAxis() == Vertical ? 1 : 0;
+    const auto start = [&](size_t slot) { return data.elements[slot].localVolume.min[along]; };
+    const auto first = std::ranges::lower_bound(data.slotsByStart, view.min[along] - data.longestVolume - margin, {}, start);
+    return {first, std::ranges::upper_bound(first, data.slotsByStart.end(), view.max[along], {}, start)};
+}
+
 Data VirtualElementLayout::Measure(const VirtualElementGroup& group) {
     Data data;
     data.elements.reserve(group.Elements().size());
@@ -26,11 +37,15 @@ Data VirtualElementLayout::Measure(const VirtualElementGroup& group) {
     return data;
 }
 
-void VirtualElementLayout::Finish(Data& data, Vec2 shift) {
+void VirtualElementLayout::Finish(Data& data, Vec2 shift) const {
+    const int along = VisibilityAxis() == Vertical ? 1 : 0;
     for (ElementData& entry : data.elements) {
         entry.localPosition += Vec3(shift, 0);
         entry.RecalculateVolume();
+        data.longestVolume = std::max(data.longestVolume, entry.size[along]);
+        data.slotsByStart.push_back(data.slotsByStart.size());
     }
+    std::ranges::sort(data.slotsByStart, {}, [&](size_t slot) { return data.elements[slot].localVolume.min[along]; });
 }
 
 float VirtualElementLayout::TopAlignedY(float contentHeight) const {

@@ -35,11 +35,16 @@ public:
         Vec3 initalParentPosition{0};
         /// In the order of the list.
         std::vector<ElementData> elements;
+        /// Every entry's slot, by where its volume starts along the axis of visibility; and the longest volume.
+        std::vector<size_t> slotsByStart;
+        float longestVolume = 0;
     };
 
     virtual Data GenerateLayout(VirtualElementGroup& group) = 0;
     /// `view` is the window's rectangle less the content's position. Touching its edge counts.
     bool IsElementVisible(const VirtualElement& element, const Rect& view, const Data& data) const;
+    /// The slots of all visible entries, and perhaps of a few more, found without walking the list.
+    std::vector<size_t> SlotsNear(const Rect& view, const Data& data) const;
 
 protected:
     /// The axis along which items leave the window.
@@ -48,7 +53,7 @@ protected:
     /// An entry for each item, with its size, pivot and depth.
     static Data Measure(const VirtualElementGroup& group);
     /// Moves every entry and works out its volume.
-    static void Finish(Data& data, Vec2 shift);
+    void Finish(Data& data, Vec2 shift) const;
     /// The content's local y that puts its top edge on the window's.
     float TopAlignedY(float contentHeight) const;
 

@@ -37,7 +37,11 @@ public:
 
     /// With a constraint, a selection waits until that knows its anchors. Data that no item has is ignored.
     void SetSelection(Ref<VirtualElement> element, bool animate);
+    void SetSelection(const std::shared_ptr<VirtualElement>& element, bool animate) {
+        SetSelection(Ref<VirtualElement>(element.get()), animate);
+    }
     template <class Data>
+        requires(!std::convertible_to<Data, Ref<VirtualElement>>)
     void SetSelection(const Data& data, bool animate) {
         SelectData(ItemData(data), animate);
     }
@@ -46,7 +50,7 @@ public:
     void SetSelectionWhere(const std::function<bool(const Data&)>& predicate, bool animate) {
         const Ref<VirtualElement> found = FindSelectable(
             [&](const ItemData& data) { return data.TryAs<Data>() != nullptr && predicate(data.As<Data>()); });
-        if (found) SelectData(found->data, animate);
+        if (found) SetSelection(found, animate);
     }
     void ClearSelection();
     /// As if the object's button had been tapped.

@@ -33,6 +33,10 @@ void TabButton::AddListeners(const std::vector<BasicTabListener>& more) {
     listeners.insert(listeners.end(), more.begin(), more.end());
 }
 
+void TabButton::AddListenersInFront(const std::vector<BasicTabListener>& more) {
+    listeners.insert(listeners.begin(), more.begin(), more.end());
+}
+
 void TabButton::RemoveListener(const BasicTabListener& listener) {
     const auto found = std::ranges::find_if(listeners, [&](const BasicTabListener& added) {
         return added.onTabSelected.Id() == listener.onTabSelected.Id();
@@ -48,8 +52,9 @@ void TabButton::Clear() {
 Ref<TabButton> TabButtonGroup::AddTab(const std::vector<BasicTabListener>& listeners) {
     const Ref<TabButton> tab =
         Instantiate(templateOverride ? templateOverride : TemplateManager::GetTemplate<TabButton>(), &Host());
-    tab->AddListener(BasicTabListener({this, [this, tab] { OnTabSelectionChanged(tab); }}));
-    tab->AddListeners(listeners);
+    // The tab's decorations have subscribed at its creation, and are to hear last.
+    tab->AddListenersInFront(listeners);
+    tab->AddListenersInFront({BasicTabListener({this, [this, tab] { OnTabSelectionChanged(tab); }})});
     createdTabButtons.push_back(tab);
     return tab;
 }

@@ -55,6 +55,7 @@ public:
 
     void AddListener(BasicTabListener listener) { listeners.push_back(std::move(listener)); }
     void AddListeners(const std::vector<BasicTabListener>& more);
+    void AddListenersInFront(const std::vector<BasicTabListener>& more);
     void SetListener(BasicTabListener listener) { SetListeners({std::move(listener)}); }
     void SetListeners(std::vector<BasicTabListener> all) { listeners = std::move(all); }
     void RemoveListener(const BasicTabListener& listener);

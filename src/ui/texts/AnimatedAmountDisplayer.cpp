@@ -11,7 +11,7 @@ constexpr int endClip = 1;
 }  // namespace
 
 void AnimatedAmountDisplayer::SetAmount(float value) {
-    initialized = true;
+    Initialize();
     if (value != amount) previousValue = std::exchange(amount, value);
 }
 
@@ -48,14 +48,18 @@ void AnimatedAmountDisplayer::SetImmediateAndSkipAnim(float value) {
 
 void AnimatedAmountDisplayer::Refresh(float from, float lerp) {
     const float shown = lerp >= 1 ? amount : Lerp(from, amount, lerp);
+    hasDrawn = true;
     ShowValue(shown);
     ValueChange(shown);
 }
 
+void AnimatedAmountDisplayer::Initialize() {
+    if (!std::exchange(initialized, true)) previousValue = amount = initialValue;
+}
+
 void AnimatedAmountDisplayer::OnCreate() {
-    if (initialized) return;
-    previousValue = amount = initialValue;
-    if (!dontUpdateOnAwake) Refresh();
+    Initialize();
+    if (!dontUpdateOnAwake && !hasDrawn) Refresh(previousValue, 0);
 }
 
 void AnimatedAmountDisplayer::OnEnable() {

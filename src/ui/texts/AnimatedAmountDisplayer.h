@@ -32,6 +32,7 @@ public:
     Event<float> ValueChange;
 
 private:
+    void Initialize();
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -49,6 +50,7 @@ private:
     std::optional<float> onAwakeAnimationLength;
     RoutineHandle counting;
     bool initialized = false;
+    bool hasDrawn = false;
     bool skipAnim = false;
 
     VANTEL_FIELDS(AnimatedAmountDisplayer, FormattedWidget, initialValue, dontUpdateOnAwake, dontAnimIfDisable);

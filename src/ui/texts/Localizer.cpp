@@ -35,6 +35,7 @@ std::string Capitals(std::string_view text) {
 void Localizer::SetId(std::string textId) {
     id = std::move(textId);
     translateText = true;
+    placeholders.reset();
     Refresh();
 }
 
@@ -51,11 +52,18 @@ void Localizer::SetParameters(std::vector<std::string> values) {
 void Localizer::SetTextDontTranslate(std::string text) {
     id = std::move(text);
     translateText = false;
+    placeholders.reset();
     Refresh();
 }
 
 void Localizer::TranslateParametrizedText(const std::string& textId, const PlaceholderLookup& lookup) {
-    SetTextDontTranslate(Manager::m.lingroveManager->FillPlaceholders(textId, lookup));
+    id = textId;
+    placeholders.emplace();
+    Show(Manager::m.lingroveManager->FillPlaceholders(id, [&](std::string_view name) {
+        const auto value = lookup(name);
+        if (value) placeholders->emplace(name, *value);
+        return value;
+    }));
 }
 
 std::string Localizer::TranslateText(const std::string& textId) const {
@@ -65,6 +73,13 @@ std::string Localizer::TranslateText(const std::string& textId) const {
 }
 
 void Localizer::Refresh() {
+    if (placeholders) {
+        Show(Manager::m.lingroveManager->FillPlaceholders(id, [this](std::string_view name) {
+            const auto found = placeholders->find(name);
+            return found != placeholders->end() ? std::optional(found->second) : std::nullopt;
+        }));
+        return;
+    }
     if (!translateText || parameters.empty()) {
         Show(translateText ? TranslateText(id) : id);
         return;

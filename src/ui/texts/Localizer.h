@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "core/content/Placeholder.h"
@@ -59,6 +61,8 @@ private:
     bool uppercase = false;
     std::vector<std::string> parameters;
     bool translateText = true;
+    /// What a text with named placeholders took from its record, to fill it again in another language.
+    std::optional<std::map<std::string, PlaceholderValue, std::less<>>> placeholders;
 
     VANTEL_FIELDS(Localizer, Component, id, uppercase, parameters, translateText);
 };

@@ -13,10 +13,14 @@ void ATooltip::SetActive(bool active) {
     }
 }
 
+void ATooltip::OnDisable() {
+    if (HidesBy(HideType::BLEND) || HidesBy(HideType::TIME)) Hide();
+}
+
 void ATooltip::WatchForHiding() {
     StopWatching();
     if (HidesBy(HideType::BLEND)) Manager::m.inputManager->AddOnReleaseEvent({this, &ATooltip::Hide});
-    if (HidesBy(HideType::TIME)) timeout = DelayedAction(*this, {this, &ATooltip::Hide}, timeToHide);
+    if (HidesBy(HideType::TIME) && IsActiveAndEnabled()) timeout = DelayedAction(*this, {this, &ATooltip::Hide}, timeToHide);
 }
 
 void ATooltip::StopWatching() {

@@ -41,6 +41,9 @@ protected:
     virtual void Hide() = 0;
     virtual void OnContentChanged() {}
 
+    /// One that would have gone by itself does not wait for its object to come back.
+    void OnDisable() override;
+
     /// Arms and disarms the finger and the clock.
     void WatchForHiding();
     void StopWatching();

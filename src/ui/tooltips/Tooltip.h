@@ -18,7 +18,6 @@ public:
 private:
     void OnCreate() override { LayOut(); }
     void OnEnable() override;
-    void OnDisable() override { Hide(); }
     void Show() override;
     void Hide() override;
     void ShowState() const;

@@ -21,6 +21,9 @@ template <class T>
 class TooltipBase : public Component {
 public:
     virtual void Setup(const T& info, std::vector<std::string> parameters) = 0;
+    /// For a box with an animation of its own, beside its tooltip's.
+    virtual void ShowAnimation() {}
+    virtual void HideAnimation() {}
 };
 
 /// A title, and a description that takes the parameters. A title without an id takes no room.

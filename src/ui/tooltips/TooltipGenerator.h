@@ -24,7 +24,6 @@ public:
 private:
     void OnStart() override;
     void OnEnable() override;
-    void OnDisable() override { Hide(); }
     void OnContentChanged() override { SetupTooltip(); }
     void Show() override;
     void Hide() override;

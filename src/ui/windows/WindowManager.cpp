@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/CanvasGroup.h"
 #include "core/debug/DebugManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/util/ExtensionMethods.h"
@@ -38,8 +39,8 @@ void Close(Window& window) {
         window.Host().Destroy();
         return;
     }
-    // A second tap on its close button would pop the window below.
-    window.Host().GetOrAddComponent<GraphicRaycaster>()->SetEnabled(false);
+    // A second tap on its close button would pop the window below. It still shields what lies under it.
+    window.Host().GetOrAddComponent<CanvasGroup>()->SetInteractable(false);
     animator->SetTrigger("HideAnim");
 }
 
@@ -62,14 +63,14 @@ void WindowManager::Add(Ref<Window> window) {
     const Ref<Window> covered = GetCurrentWindow();
     if (covered) {
         if (window->IsFullscreen()) SetUncoveredActive(false);
-        covered->Freeze();
+        Guarded("freezing a window", [&] { covered->Freeze(); });
     }
     ReportScreenTime(covered, window);
     windowStack.push_back(window);
     if (!InheritsBars(*window)) SetupTopBars();
     SetupBlend(*window);
     SetupLocationVisibility();
-    onCurrentWindowChanged(window);
+    onCurrentWindowChanged.RaiseGuarded("announcing the top window", window);
 }
 
 void WindowManager::Pop() {
@@ -115,7 +116,7 @@ void WindowManager::PopInMiddle(const Test& test) {
     for (auto index = std::ssize(Stack()) - 1; index > 0; --index) {
         const Ref<Window> window = windowStack[index];
         if (!test(*window)) continue;
-        window->Freeze();
+        Guarded("freezing a window", [&] { window->Freeze(); });
         std::erase(windowStack, window);
         window->Host().Destroy();
         window->Finish();

@@ -188,5 +188,17 @@ TEST_F(Controls, ATextInputEditsByCharactersWhileItHasTheKeyboard) {
     EXPECT_EQ(Get<Text>("text")->GetText(), "Bäöe");
 }
 
+TEST_F(Controls, TheGateStopsADragThatIsUnderWay) {
+    Show(R"(<Object name="view" size="400 250"><Graphic/><ScrollView content="@content" horizontal="false"/>
+        <Object name="content" size="400 2000" anchor="top"/></Object>)");
+    finger.Press(middle);
+    for (const float rise : {30.0f, 60.0f}) finger.MoveTo(middle + Vec2(0, rise));
+    const Vec2 reached = root->FindDescendant("content")->GetComponent<RectTransform>()->AnchoredPosition();
+    EXPECT_GT(reached.y, 0);
+    PointerRouter::SetBlocked(true);
+    finger.MoveTo(middle + Vec2(0, 110));
+    EXPECT_EQ(root->FindDescendant("content")->GetComponent<RectTransform>()->AnchoredPosition(), reached);
+}
+
 }  // namespace
 }  // namespace engine

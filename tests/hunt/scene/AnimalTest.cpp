@@ -1,3 +1,6 @@
+#include "engine/render/Camera.h"
+#include "locations/HuntView.h"
+#include "tests/support/PictureTest.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Mesh.h"
@@ -150,6 +153,56 @@ TEST_F(AnimalTest, AggressionRunsInRealTimeWithinTheUnitCircle) {
         aggression.ResetAggression();
         const Vec2 sway = aggression.GetAggression2D();
         EXPECT_NEAR(sway.x * sway.y, -0.48f, 1e-4f);
+    }
+}
+
+TEST_F(AnimalTest, AnAnimalThatWasToldToGoOnStandingStillFlees) {
+    GoTo();
+    const auto animal = Put("cervus_canadensis", {0, 0, 30});
+    animal->stateSwitcher->SetState(IDLE, false);
+    Seconds(1);
+    animal->ForceStop();
+    Frames(2);
+    animal->StartDetectedBehaviour();
+    animal->stateSwitcher->Detected();
+    Seconds(0.4);
+    animal->stateSwitcher->SetState(RUN, false);
+    Seconds(2);
+    EXPECT_TRUE(animal->animator->IsInState("Run Cycle"));
+}
+
+TEST_F(AnimalTest, TracksOfFramesThatWereNotDrawnReachTheNextPicture) {
+    Display display({.width = 640, .height = 360, .offscreen = true});
+    m.settingsManager->settings.SetGraphicsPresetId(SettingsState::highPresetId);
+    GoTo("location_snow");
+    Camera& eye = *cameras->locationCamera;
+    eye.cullingMask = LayerMask::Parse("Terrain Snow");
+    Time::SetScale(0);
+    Frames();
+    DrawPicture(display);
+    const Bitmap fresh = DrawPicture(display);
+
+    const auto animal = Put("rangifer_tarandus", Ground::At({0, 0, 16}), 90);
+    Frames(12);
+    DrawPicture(display);
+    animal->Host().DestroyNow();
+    const Bitmap trodden = DrawPicture(display);
+    EXPECT_GT(CountDifferences(trodden, fresh), 10);
+
+    HuntView::Get().onCameraStateChanged(ECameraState::SUMMARY);
+    HuntView::Get().onCameraStateChanged(ECameraState::LOBBY);
+    Frames(2);
+    DrawPicture(display);
+    EXPECT_LT(CountDifferences(DrawPicture(display), fresh), 5);
+}
+
+TEST_F(AnimalTest, TheNearestCornerOfItsBoxLiesOnTheSideThatTheViewPasses) {
+    const auto animal = Put("bison_bison", {0, 0, 20}, 90);
+    Frames();
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto corner = animal->ColliderHelper()->CalculateSmallestBBoxAngle(FromEuler(0, 20 * side, 0) * axis::forward);
+        EXPECT_GT(corner.point.x * side, 0.5f);
+        EXPECT_NEAR(corner.angle, -15 * side, 4);
     }
 }
 

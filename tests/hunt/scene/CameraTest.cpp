@@ -153,6 +153,22 @@ TEST_F(CameraTest, EveryLocationsIntroStaysAboveTheGroundAndShowsTheWholeElk) {
     }
 }
 
+TEST_F(CameraTest, TheLakeMirrorsTheIntroAndAChangeOfLocationInItBringsTheRigBack) {
+    Display display({.width = 320, .height = 180, .offscreen = true});
+    GoTo("location_lakeside");
+    SceneObject& place = m.locationManager->CurrentLocation()->Host();
+    const auto intro = Templates::Instantiate("location_lakeside@intro", &place);
+    intro->GetComponent<StaticIntro>()->director->Play();
+    Seconds(1);
+    DrawPicture(display);
+    const SceneObject& mirror = *place.FindChild("ReflectCamera");
+    const Vec3 eye = intro->GetComponentInChildren<IntroCamera>()->Host().Position();
+    EXPECT_LT(glm::distance(mirror.Position(), Vec3(eye.x, -6 - eye.y, eye.z)), 0.01f);
+
+    GoTo("location_snow");
+    EXPECT_TRUE(cameras->locationCamera->IsActiveAndEnabled());
+}
+
 TEST_F(CameraTest, ARestartInTheMiddleOfTheIntroIsQuiet) {
     GoTo();
     Templates::Instantiate("location_forest@intro")->GetComponent<StaticIntro>()->director->Play();
@@ -168,6 +184,8 @@ TEST_F(CameraTest, ALocationByItselfGetsAHarnessWithTwoViewsAndSwitches) {
     const SceneObject& camera = location->locationCamera->Host();
     for (const bool summary : {true, false}) {
         RawInput::Send(RawKey{Key::Escape});
+        Frames(2);
+        RawInput::Send(RawKey{.key = Key::Escape, .repeat = true});
         Frames(2);
         EXPECT_EQ(location->vegetationBatcher->inSummary, summary);
         EXPECT_EQ(camera.Position(),

@@ -1,3 +1,4 @@
+#include "core/audio/AudioManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -27,6 +28,12 @@ protected:
         cameras->SetWeaponVisibility(true);
         Sight().SetEnabled(true);
         GameplayEvents::onGameplayEnd();
+    }
+
+    static bool IsHeard(std::string_view clip) {
+        return std::ranges::any_of(Scenes::FindAll<AudioSource>(), [&](const auto& source) {
+            return source->IsPlaying() && source->Clip() == Resources::Require<AudioClip>(std::string(clip));
+        });
     }
 
     Ref<Animal> AimAtABoar() {
@@ -64,6 +71,7 @@ TEST_F(ShotTest, EachLocationsWeaponBringsItsScopeFullyUpAndDownAgain) {
 
 TEST_F(ShotTest, EveryFlightHitsOnceShowsTheAnimalAndEndsAtFullSpeed) {
     GoTo();
+    cameras->locationCamera->cullingMask = cameras->locationCamera->cullingMask.Without(Layer::Named("FX"));
     const auto bullet = m.equipmentManager->Bullet();
     std::vector<std::string> events;
     bullet->onHitAnimal.Add(this, [&] { events.emplace_back("hit"); });
@@ -78,6 +86,7 @@ TEST_F(ShotTest, EveryFlightHitsOnceShowsTheAnimalAndEndsAtFullSpeed) {
         bullet->StartBulletCamAnim(animal);
         Frames();
         EXPECT_LT(Time::Scale(), 0.11f);
+        EXPECT_FALSE(cameras->CurrentMinigameCamera()->cullingMask.Contains(Layer::Named("FX")));
         EXPECT_LT(glm::distance(bullet->Host().Position(), Rifle().bulletExit->Position()), 0.05f);
 
         ASSERT_TRUE(RunUntil([&] { return !events.empty(); }));
@@ -102,7 +111,9 @@ TEST_F(ShotTest, ASkippedFlightIsOverAndTheNextOneStartsAfresh) {
     bullet->onHitAnimal.Add(this, [&] { ++hits; });
     bullet->StartBulletCamAnim(boar);
     Seconds(1);
+    EXPECT_TRUE(IsHeard("bullet_flight"));
     bullet->SetEnabled(false);
+    EXPECT_FALSE(IsHeard("bullet_flight"));
     Seconds(5);
     EXPECT_EQ(hits, 0);
 
@@ -134,6 +145,10 @@ TEST_F(ShotTest, AMissKicksTheViewRoutsTheAnimalAndLeavesEverythingStraight) {
         EXPECT_EQ(Sight().Host().LocalPosition(), scopePlace);
         EXPECT_FALSE(cameras->weaponShaker->IsEnabled());
         hunt->failController->onAnimationEnd.RemoveAll(this);
+
+        const Vec3 forward = camera.Forward();
+        Frames();
+        EXPECT_LT(Angle(camera.Forward(), forward), 0.1f) << "the view stays where the sway had left it";
     }
 }
 
@@ -225,6 +240,58 @@ TEST_F(ShotTest, TheWeaponKeepsItsSizeWhileTheCameraZoomsAndTheScopeFramesThePic
     const Bitmap scoped = DrawPicture(display);
     EXPECT_LT(Brightness(Probe(scoped, 0.79f, 0.45f)), 25) << "the housing";
     EXPECT_GT(Brightness(Probe(scoped, 0.6f, 0.35f)), 70) << "the glass";
+}
+
+TEST_F(ShotTest, EvenTheSmallAnimalsHaveLeftThePictureWhenAMissEnds) {
+    GoTo();
+    bool ended = false;
+    hunt->failController->onAnimationEnd.Add(this, [&] { ended = true; });
+    for (const char* id : {"sus_scrofa", "vulpes_vulpes"}) {
+        const auto animal = SpawnOnPath(id);
+        TakeAim(animal);
+        hunt->failController->StartFailAnimation({animal});
+        animal->StartDetectedBehaviour();
+        cameras->SwitchToFailCam();
+        ended = false;
+        ASSERT_TRUE(RunUntil([&] { return ended; }, 3));
+        const Vec3 seen = cameras->locationCamera->WorldToViewportPoint(animal->lungs->Position());
+        EXPECT_GT(std::abs(seen.x - 0.5f), 0.5f) << id;
+        EndHunt();
+    }
+}
+
+TEST_F(ShotTest, TheWeaponCatchesUpAQuarterOfATurnEachFrameUnlessTheSwayHoldsIt) {
+    const auto holder = Spawn(R"(<Object><WeaponShaker enabled="false"/><Object><WeaponRotationDelay/></Object></Object>)");
+    const auto delay = holder->GetComponentInChildren<WeaponRotationDelay>();
+    holder->SetEuler({0, 40, 0});
+    for (const float yaw : {10.0f, 17.5f}) {
+        Frames();
+        EXPECT_NEAR(delay->Host().Euler().y, yaw, 0.01f);
+    }
+    const auto shaker = holder->GetComponent<WeaponShaker>();
+    shaker->SetEnabled(true);
+    shaker->shakeDamping = 1;
+    delay->Follow();
+    EXPECT_NEAR(delay->Host().Euler().y, 40, 0.01f);
+}
+
+TEST_F(ShotTest, TheRadialSwayCirclesTheAimUntilTheMinigameEnds) {
+    const auto holder = Spawn(R"(<Object><WeaponShakerRadial angleSpeedCurve="0:1 1:1"/></Object>)");
+    const auto shaker = holder->GetComponent<WeaponShakerRadial>();
+    const auto nextSway = [&] {
+        holder->SetRotation(Quat());
+        Frames();
+        return Vec2(SignedEuler(holder->Rotation()));
+    };
+    shaker->UpdateConfig(1, 1, 90 / radToDeg);
+    EXPECT_EQ(nextSway(), Vec2(0));
+    shaker->Setup();
+    const Vec2 first = nextSway();
+    EXPECT_GT(glm::length(first), 0.01f);
+    EXPECT_NEAR(glm::dot(first, nextSway()), 0, 0.01f);
+    EXPECT_LT(glm::length(first + nextSway()), 0.01f);
+    MinigameEvents::onMinigameFinished(true);
+    EXPECT_EQ(nextSway(), Vec2(0));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "engine/system/RawInput.h"
+#include "ui/lists/VirtualElementGroup.h"
+#include "ui/tooltips/TooltipBoxes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/canvas/Text.h"
@@ -93,6 +96,32 @@ TEST_F(KitTest, APopUpOfWidgetsStaysWholeOnEveryShapeOfScreen) {
         const Rgba pixel = picture.At(RoundToInt(onClose.x), RoundToInt(onClose.y));
         EXPECT_GT(pixel.r, pixel.g + 60) << size.x;
     }
+}
+
+TEST_F(KitTest, TheWidgetsThatFewScreensUseAreDrawnToo) {
+    Display display({.width = 1280, .height = 720, .offscreen = true});
+    Spawn(R"(<Object><Camera clearFlags="SolidColor" backgroundColor="#7a9"/></Object>)");
+    root = Templates::Instantiate("Kit/SpareGallery");
+    The<SkillTreeTooltip>("skill").ShowNoTokens(true);
+    The<SimpleButton>("simple").text->SetText("SIMPLE");
+    The<BuyWithCurrencyButton>("buy").textMain->SetText("BUY");
+    The<BuyWithCurrencyButton>("buy").textLower->SetText("4500 coins");
+    Seconds(0.5);
+
+    auto& list = The<VirtualElementGroup>("items");
+    list.AddWithData(&Named("tile"), std::vector(9, 0));
+    list.NotifyElementListChanged();
+    const Rect resting = Box("panned");
+    RawInput::Send(RawGyro{{0.2f, 0.2f, 0}});
+    Seconds(0.4);
+    const Bitmap arriving = DrawPicture(display);
+    Seconds(2);
+    EXPECT_GT(CountDifferences(DrawPicture(display), arriving), 2000);
+    for (const auto& item : list.Elements()) {
+        const Rect tile = Canvases::ScreenRect(*item->Rectangle());
+        EXPECT_EQ(tile.Intersection(Box("pack")), tile);
+    }
+    EXPECT_GT(glm::distance(Box("panned").Center(), resting.Center()), 5);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ void PointerRouter::Press(Pointer& pointer) {
 
 void PointerRouter::Drag(Pointer& pointer) {
     PointerEvent& event = pointer.event;
-    if (!pointer.dragged) return;
+    if (!pointer.dragged || IsBlocked()) return;
     if (!event.dragging) {
         const float slip = glm::distance(event.position, event.pressPosition) / Screen::Size().y;
         if (slip < dragThreshold && !pointer.dragsAtOnce) return;
