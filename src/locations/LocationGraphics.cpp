@@ -78,7 +78,8 @@ void LocationGraphics::SetAniso(AnisoSettingEnum option) {
     }
     if (option < AnisoSettingEnum::FULL || option > AnisoSettingEnum::QUARTER) return;
     const int divisor = 1 << static_cast<int>(option);
-    for (const auto& [texture, level] : anisoDefaults) texture.lock()->anisoLevel = divisor == 1 ? level : std::max(1, level / divisor);
+    for (const auto& [texture, level] : anisoDefaults)
+        texture.lock()->anisoLevel = divisor == 1 ? level : std::max(1, level / divisor);
 }
 
 }  // namespace vantel

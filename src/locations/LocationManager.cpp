@@ -42,7 +42,8 @@ void LocationManager::OnLocationUnlocked(const LevelUpInfo& info) {
 
 void LocationManager::ChangeLocationAndDownloadAssets(const std::shared_ptr<LocationModel>& location,
                                                       Callback<> onSuccess, Callback<> onFail) {
-    if (location == CurrentLocationModel() && (currentLocation || isLocationLoading) && !hasGearFailed) return onSuccess();
+    if (location == CurrentLocationModel() && (currentLocation || isLocationLoading) && !hasGearFailed)
+        return onSuccess();
 
     hasGearFailed = false;
     DropLatch();

@@ -256,7 +256,5 @@ TEST_F(RealScenes, TheGroundHasAnisotropyToLose) {
     }
 }
 
-
-
 }  // namespace
 }  // namespace vantel

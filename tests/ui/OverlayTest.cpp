@@ -172,7 +172,8 @@ TEST_F(Overlays, ATooltipWithATimerCountsItsLastParameterDown) {
     const auto box = Open(R"(<Object use="Kit/Column">
         <GenericTooltipWithTimer title="@heading" description="@body" timer="@clock"/>
         <Object name="heading" use="Kit/Body"/><Object name="body" use="Kit/Body"/>
-        <Object name="clock" height="40"><Text/><Timer/></Object></Object>)")->GetComponentInChildren<GenericTooltipWithTimer>();
+        <Object name="clock" height="40"><Text/><Timer/></Object></Object>)")
+                         ->GetComponentInChildren<GenericTooltipWithTimer>();
     box->Setup({"a", "weighs"}, {"412", "3630"});
     Frames();
     EXPECT_TRUE(Reads("It weighs 412 kg."));

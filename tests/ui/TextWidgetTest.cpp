@@ -207,7 +207,8 @@ TEST(EventDispatcher, AttachesOnceAndOutlivesASource) {
 
 TEST_F(TextWidgets, AnAmountGivenBeforeCreationIsCountedToFromTheInitialValue) {
     const auto counter = Spawn(R"(<Object size="9" active="false"><Text/>
-        <AnimatedAmountDisplayer format="{0:0}" initialValue="100"/></Object>)")->GetComponent<AnimatedAmountDisplayer>();
+        <AnimatedAmountDisplayer format="{0:0}" initialValue="100"/></Object>)")
+                             ->GetComponent<AnimatedAmountDisplayer>();
     counter->SetAmount(160);
     counter->Host().SetActive(true);
     EXPECT_EQ(Shown(counter), "100");

@@ -1,6 +1,6 @@
-#include "engine/canvas/CanvasGroup.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "tests/support/UiTest.h"
 #include "ui/windows/Blend.h"
@@ -26,8 +26,10 @@ public:
     WindowKind Kind() const override { return Name() == "Main" ? WindowKind::Main : WindowKind::Other; }
 
 private:
-    void OnFreeze() override { heard.push_back("freeze " + Name());
- if (Name() == "Brittle") throw std::runtime_error("cannot freeze"); }
+    void OnFreeze() override {
+        heard.push_back("freeze " + Name());
+        if (Name() == "Brittle") throw std::runtime_error("cannot freeze");
+    }
     void OnUnfreeze() override { heard.push_back("unfreeze " + Name()); }
     void OnFinish() override { heard.push_back("finish " + Name()); }
 
@@ -201,7 +203,8 @@ TEST_F(WindowStack, APushSurvivesAWindowThatFailsToFreeze) {
 
 TEST_F(WindowStack, AWindowOnItsWayOutTakesNoTouchesAndEndsWithItsAnimation) {
     Push("Main");
-    const auto leaving = Push("Offer", R"(exitAnimation="true")", R"(<GraphicRaycaster/><Animator><controller triggers="HideAnim">
+    const auto leaving =
+        Push("Offer", R"(exitAnimation="true")", R"(<GraphicRaycaster/><Animator><controller triggers="HideAnim">
         <State name="Shown"/><State name="Hide" on="HideAnim" length="0.5"><Event call="OnHidden"/></State>
         </controller></Animator>)");
     windows->Pop();

@@ -1,8 +1,8 @@
 #include "hunt/animals/AnimalEffects.h"
 
-#include "engine/Engine.h"
 #include "core/settings/SettingsManager.h"
 #include "core/util/ExtensionMethods.h"
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LodGroup.h"

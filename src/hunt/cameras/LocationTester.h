@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Scene.h"
 #include "core/debug/DebugCommand.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 class Button;

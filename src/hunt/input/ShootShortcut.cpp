@@ -1,7 +1,7 @@
 #include "hunt/input/ShootShortcut.h"
 
-#include "engine/canvas/controls/PointerRouter.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/PointerRouter.h"
 #include "engine/input/Input.h"
 
 namespace vantel {
@@ -10,8 +10,7 @@ void ShootShortcut::OnFrame() {
     const Ref<Button> button = GetComponent<Button>();
     hint->SetActive(Input::MousePosition().x >= 0);
     if (PointerRouter::IsBlocked() || !button->CanBeUsed()) return;
-    if (Input::WasPressed(Key::SecondaryButton) || Input::WasPressed(Key::Space))
-        button->onClick();
+    if (Input::WasPressed(Key::SecondaryButton) || Input::WasPressed(Key::Space)) button->onClick();
 }
 
 }  // namespace vantel

@@ -1,5 +1,7 @@
 #include "locations/reflections/RenderCubemapUtility.h"
 
+#include "core/assets/MaterialManager.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/effects/Blur.h"
 
 namespace vantel {
@@ -26,8 +28,10 @@ void RenderCubemapUtility::RenderCubemap(const std::shared_ptr<Cubemap>& cubemap
     if (blurSettings) {
         const BlurPostProcess blur{BlurMode::SgxGaussian, blurSettings->downsample, blurSettings->blurIterations,
                                    blurSettings->blurSize};
-        filter = [blur](RenderTexture& source, RenderTexture& destination) {
-            BlurEffect::Render(source, &destination, blur);
+        const Ref<MaterialManager> shared = Manager::m.materialManager;
+        filter = [blur, passes = shared ? shared->postProcessResources : nullptr](RenderTexture& source,
+                                                                                  RenderTexture& destination) {
+            Graphics::Blit(*BlurEffect::Blurred(source, blur, passes.get()), &destination);
         };
     }
     camera->RenderToCubemap(cubemap, static_cast<int>(faceMask), filter);

@@ -67,7 +67,9 @@ void WaterReflection::OnCreate() {
 const Camera& WaterReflection::Viewer() const {
     if (camera->IsActiveAndEnabled() || !water) return *camera;
     for (const Ref<Camera>& other : Camera::All()) {
-        if (other->IsActiveAndEnabled() && !other->targetTexture && other->cullingMask.Contains(water->Host().GetLayer())) return *other;
+        if (other->IsActiveAndEnabled() && !other->targetTexture &&
+            other->cullingMask.Contains(water->Host().GetLayer()))
+            return *other;
     }
     return *camera;
 }

@@ -58,8 +58,8 @@ void VirtualElementGroup::Revalidate(bool resetup) {
         return entry.element == element.get();
     });
     for (const auto& element : createdElements) {
- if (element->isRegistered) RevalidateElement(*element);
-}
+        if (element->isRegistered) RevalidateElement(*element);
+    }
     OnLayoutChanged.Invoke(this);
     OnUpdate.Invoke(this);
     OnRevalidate.Invoke(this);
@@ -105,8 +105,8 @@ VirtualElementGroup::ElementList VirtualElementGroup::Candidates(const Rect& vie
     if (createAllElements || !isLaidOutAsListed || elements.size() != layoutData->elements.size()) return elements;
     std::vector<size_t> slots = layout->SlotsNear(view, *layoutData);
     for (const auto& element : createdElements) {
- if (element->isRegistered) slots.push_back(element->layoutSlot);
-}
+        if (element->isRegistered) slots.push_back(element->layoutSlot);
+    }
     std::ranges::sort(slots);
     slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
 

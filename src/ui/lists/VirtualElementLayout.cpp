@@ -21,7 +21,8 @@ std::vector<size_t> VirtualElementLayout::SlotsNear(const Rect& view, const Data
     constexpr float margin = 1;
     const int along = VisibilityAxis() == Vertical ? 1 : 0;
     const auto start = [&](size_t slot) { return data.elements[slot].localVolume.min[along]; };
-    const auto first = std::ranges::lower_bound(data.slotsByStart, view.min[along] - data.longestVolume - margin, {}, start);
+    const auto first =
+        std::ranges::lower_bound(data.slotsByStart, view.min[along] - data.longestVolume - margin, {}, start);
     return {first, std::ranges::upper_bound(first, data.slotsByStart.end(), view.max[along], {}, start)};
 }
 

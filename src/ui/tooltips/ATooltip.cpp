@@ -20,7 +20,8 @@ void ATooltip::OnDisable() {
 void ATooltip::WatchForHiding() {
     StopWatching();
     if (HidesBy(HideType::BLEND)) Manager::m.inputManager->AddOnReleaseEvent({this, &ATooltip::Hide});
-    if (HidesBy(HideType::TIME) && IsActiveAndEnabled()) timeout = DelayedAction(*this, {this, &ATooltip::Hide}, timeToHide);
+    if (HidesBy(HideType::TIME) && IsActiveAndEnabled())
+        timeout = DelayedAction(*this, {this, &ATooltip::Hide}, timeToHide);
 }
 
 void ATooltip::StopWatching() {

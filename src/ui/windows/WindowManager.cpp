@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/canvas/CanvasGroup.h"
 #include "core/debug/DebugManager.h"
 #include "core/settings/SettingsManager.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Services.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/render/Camera.h"
 #include "ui/windows/Blend.h"
 #include "ui/windows/WindowPort.h"

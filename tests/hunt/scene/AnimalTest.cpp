@@ -1,14 +1,14 @@
-#include "engine/render/Camera.h"
-#include "locations/HuntView.h"
-#include "tests/support/PictureTest.h"
 #include "core/settings/SettingsManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "hunt/animals/AnimalColliderHelper.h"
 #include "hunt/paths/AnimalPathFollow.h"
 #include "hunt/paths/Ground.h"
+#include "locations/HuntView.h"
 #include "meta/world/AnimalModel.h"
 #include "tests/hunt/scene/HuntSceneTest.h"
+#include "tests/support/PictureTest.h"
 
 namespace vantel {
 namespace {
@@ -200,7 +200,8 @@ TEST_F(AnimalTest, TheNearestCornerOfItsBoxLiesOnTheSideThatTheViewPasses) {
     const auto animal = Put("bison_bison", {0, 0, 20}, 90);
     Frames();
     for (const float side : {-1.0f, 1.0f}) {
-        const auto corner = animal->ColliderHelper()->CalculateSmallestBBoxAngle(FromEuler(0, 20 * side, 0) * axis::forward);
+        const auto corner =
+            animal->ColliderHelper()->CalculateSmallestBBoxAngle(FromEuler(0, 20 * side, 0) * axis::forward);
         EXPECT_GT(corner.point.x * side, 0.5f);
         EXPECT_NEAR(corner.angle, -15 * side, 4);
     }

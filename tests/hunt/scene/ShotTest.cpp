@@ -261,7 +261,8 @@ TEST_F(ShotTest, EvenTheSmallAnimalsHaveLeftThePictureWhenAMissEnds) {
 }
 
 TEST_F(ShotTest, TheWeaponCatchesUpAQuarterOfATurnEachFrameUnlessTheSwayHoldsIt) {
-    const auto holder = Spawn(R"(<Object><WeaponShaker enabled="false"/><Object><WeaponRotationDelay/></Object></Object>)");
+    const auto holder =
+        Spawn(R"(<Object><WeaponShaker enabled="false"/><Object><WeaponRotationDelay/></Object></Object>)");
     const auto delay = holder->GetComponentInChildren<WeaponRotationDelay>();
     holder->SetEuler({0, 40, 0});
     for (const float yaw : {10.0f, 17.5f}) {

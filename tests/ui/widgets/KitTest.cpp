@@ -1,6 +1,3 @@
-#include "engine/system/RawInput.h"
-#include "ui/lists/VirtualElementGroup.h"
-#include "ui/tooltips/TooltipBoxes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/canvas/Text.h"
@@ -8,8 +5,11 @@
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/render/Graphics.h"
+#include "engine/system/RawInput.h"
 #include "tests/support/PictureTest.h"
 #include "tests/ui/widgets/WidgetTest.h"
+#include "ui/lists/VirtualElementGroup.h"
+#include "ui/tooltips/TooltipBoxes.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/Displays.h"
 #include "ui/widgets/GraphicSwaps.h"
@@ -23,7 +23,7 @@ using KitTest = WidgetTest;
 
 TEST_F(KitTest, EveryPartAndControllerLoads) {
     for (const std::string& name : Resources::List("templates/Kit", ".xml")) {
-        if (!name.ends_with("Palette")) EXPECT_TRUE(Templates::Load(name)) << name;
+        if (!name.ends_with("Palette")) EXPECT_TRUE(Templates::Load("Kit/" + name)) << name;
     }
     for (const std::string& name : Resources::List("controllers/Kit", ".xml")) {
         EXPECT_TRUE(Resources::Load<AnimatorController>(name)) << name;

@@ -14,12 +14,13 @@ constexpr int sgxPassOffset = 2;
 
 }  // namespace
 
-std::shared_ptr<RenderTexture> BlurEffect::Blurred(Texture& source, const BlurPostProcess& settings) {
+std::shared_ptr<RenderTexture> BlurEffect::Blurred(Texture& source, const BlurPostProcess& settings,
+                                                   const Material* passes) {
     const int halvings = Clamp(settings.downsample, 0, 8);
     const float spread = settings.blurSize / static_cast<float>(1 << halvings);
     const int passOffset = settings.mode == BlurMode::SgxGaussian ? sgxPassOffset : 0;
 
-    Material material(Resources::Require<Shader>("Hidden/Legacy/Blur"));
+    Material material = passes ? *passes : Material(Resources::Require<Shader>("Hidden/Legacy/Blur"));
     const auto step = [&](Texture& from, int pass, float distance) {
         material.SetVector("_Parameter", Vec4(distance, -distance, 0, 0));
         auto to = Graphics::Temporary(source.Width() >> halvings, source.Height() >> halvings);

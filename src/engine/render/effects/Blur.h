@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Material;
 class RenderTexture;
 class Texture;
 
@@ -27,8 +28,9 @@ struct BlurPostProcess {
 /// A separable Gaussian blur on a smaller copy of a picture.
 class BlurEffect {
 public:
-    /// The small, blurred copy, as a temporary target.
-    static std::shared_ptr<RenderTexture> Blurred(Texture& source, const BlurPostProcess& settings);
+    /// The small, blurred copy, as a temporary target. Without `passes`, the engine's own shader does the work.
+    static std::shared_ptr<RenderTexture> Blurred(Texture& source, const BlurPostProcess& settings,
+                                                  const Material* passes = nullptr);
     /// Stretches that copy over `destination`, or over the screen.
     static void Render(Texture& source, RenderTexture* destination, const BlurPostProcess& settings);
 };
