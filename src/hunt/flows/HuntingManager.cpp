@@ -28,7 +28,9 @@ BeginHuntReply IntroPrey() {
     return reply;
 }
 
-MinigameResultSubmitReply IntroResult() {
+}  // namespace
+
+MinigameResultSubmitReply HuntingManager::IntroResult() {
     MinigameResultSubmitReply reply;
     HuntScore& score = *reply.mutable_result();
     score.set_animal_id("cervus_canadensis");
@@ -39,8 +41,6 @@ MinigameResultSubmitReply IntroResult() {
     reply.set_seconds_till_rewarded_hunts_reset(1000);
     return reply;
 }
-
-}  // namespace
 
 void HuntingManager::OnCreate() {
     Manager::OnCreate();

@@ -31,6 +31,9 @@ public:
     static constexpr int instantKillBinding = 6;
     static constexpr int noInstaKill = -1;
 
+    /// The scripted result of the intro hunt, which the server pays when the player gives consent.
+    static MinigameResultSubmitReply IntroResult();
+
     void OnLoginReply(const LoginReply& reply);
 
     /// The index of the variant; it is kept in the preferences.

@@ -15,6 +15,9 @@
 #include "locations/LocationAudioComponent.h"
 #include "locations/LocationManager.h"
 #include "locations/batching/LocationBatcher.h"
+#include "meta/Common.h"
+#include "meta/player/BackpackModel.h"
+#include "meta/player/FeatureLockManager.h"
 #include "meta/world/AnimalModel.h"
 #include "screens/startup/MenuABTestsManager.h"
 #include "ui/windows/WindowManager.h"
@@ -36,6 +39,11 @@ void ChangeLocationVolume(float volume, float seconds) {
 
 void LocationStaticIntroWindow::FadeInLocationAudio() {
     ChangeLocationVolume(1, audioFadeInSeconds);
+}
+
+void LocationStaticIntroWindow::CreditUnplayedIntro() {
+    meta::Backpack().currenciesModel->Add(SC, HuntingManager::IntroResult().sc_reward());
+    Manager::m.featureLockManager->OnMinigameFinished(true);
 }
 
 void LocationStaticIntroWindow::Setup() {
@@ -66,6 +74,7 @@ void LocationStaticIntroWindow::OnFrame() {
 
 void LocationStaticIntroWindow::Skip() {
     isSkip = true;
+    CreditUnplayedIntro();
     Manager::m.windowManager->PopUntil(WindowKind::Main);
     Manager::m.windowManager->Pop();
     Manager::m.menuABTestManager->SpawnMainWindow();

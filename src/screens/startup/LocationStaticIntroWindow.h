@@ -17,6 +17,9 @@ public:
 
     /// The location's music and ambience keep silent for the intro; this brings them in.
     static void FadeInLocationAudio();
+    /// The server pays for the intro hunt when the player gives consent; a player who does not get to play it still
+    /// earns what it brings.
+    static void CreditUnplayedIntro();
 
     LocationVisibility ShowLocation() const override { return LocationVisibility::ON; }
     vantel::TopBarVisibility TopBarVisibility() const override { return TopBarVisibility::DISABLED; }

@@ -62,6 +62,7 @@ void StartPanel::OnConsentAccepted() {
     if (m.locationManager->introBundleObject->Object()) {
         m.windowManager->Push<LocationStaticIntroWindow>()->Setup();
     } else {
+        if (meta::Content().settings.isIntroEnabled) LocationStaticIntroWindow::CreditUnplayedIntro();
         LocationStaticIntroWindow::FadeInLocationAudio();
         m.menuABTestManager->SpawnMainWindow();
     }
