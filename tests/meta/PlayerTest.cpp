@@ -183,11 +183,18 @@ TEST_F(DamagedLoginTest, ABadEntryIsLoggedAndSkipped) {
         {"duel { location_id: 'location_forest' participants {} }", "lacks a side"},
         {"events { id: 'mystery' }", "Skipping the event mystery"},
         {"events { id: 'ranger_trail' }", "too few task groups"},
+        // Ids that name nothing the client knows, and that it passes over without a word.
+        {"lures { prey_id: 'unicorn' level: 2 amount: 3 }", ""},
+        {"weapons { id: 'blunderbuss' } weapons { id: 'rifle_forest' upgrades { id: 'bayonet' value: 1 } }", ""},
+        {"weapon_tokens { weapon_token_id: 'slug' amount: 3 }", ""},
+        {"buffs { type: 9 amount: 2 } equipped_buffs: 9", ""},
+        {"current_championship { animals_ids: 'unicorn' basket_id: 'nowhere' }", ""},
+        {"best_hunts { animal_id: 'unicorn' }", ""},
     };
     Server("advanced");
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.first);
-        ExpectError(fault.second);
+        if (!fault.second.empty()) ExpectError(fault.second);
         editLogin = [&](LoginReply& reply) { reply.MergeFrom(Wire<LoginReply>(fault.first)); };
         LogIn();
         ExpectEverythingSetUp();
