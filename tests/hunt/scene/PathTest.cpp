@@ -183,8 +183,9 @@ TEST_F(PathTest, OnEveryPathOfEveryLocationAnAnimalStaysOnTheGroundAndComesIntoV
                 lowest, [&](const auto& entry) { return Includes(path->supportedAnimalSizes, entry.first); });
             ASSERT_NE(kind, std::end(lowest)) << path->Host().Path();
             ASSERT_FALSE(path->GetSpawnPoints().empty()) << path->Host().Path();
+            EXPECT_GE(path->PointsCount(), 3) << path->Host().Path();
             for (const PathPoint& point : path->GetSpawnPoints()) {
-                EXPECT_FALSE(IsInView(camera, point.WorldPosition()));
+                EXPECT_FALSE(IsInView(camera, point.WorldPosition())) << path->Host().Path();
                 const auto walker = Put(kind->second, point.WorldPosition());
                 walker->pathFollow->Setup(point);
                 walker->OnMinigameActivation();
