@@ -205,6 +205,11 @@ TEST_F(PathTest, OnEveryPathOfEveryLocationAnAnimalStaysOnTheGroundAndComesIntoV
                 ASSERT_NEAR(Ground::Below(position + axis::up).value().point.y, position.y, 1e-3f) << names[index];
                 ASSERT_FALSE(Physics::Raycast({eye, lungs - eye}, Ground::Mask(), glm::distance(eye, lungs)))
                     << names[index];
+                // Only there is the ground kept open, so that no plant hides the animal.
+                const float distance = glm::length(Vec2(position.x, position.z));
+                ASSERT_TRUE(distance > 15 && distance < 38 &&
+                            std::abs(std::atan2(position.x, position.z)) < 110 * degToRad)
+                    << names[index] << " at " << position.x << " " << position.z;
                 if (IsInView(camera, lungs)) seen.insert(index);
             }
         }
