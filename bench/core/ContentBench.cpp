@@ -67,7 +67,11 @@ void ContentConvertedWhileFramesGoOn(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     using Milliseconds = std::chrono::duration<double, std::milli>;
     const std::string& text = LargeDocument();
-    const Options options{.dataDir = std::filesystem::temp_directory_path() / fmt::format("vantel-bench-{}", getpid())};
+    struct Folder {
+        ~Folder() { std::filesystem::remove_all(path); }
+        std::filesystem::path path;
+    } const folder{std::filesystem::temp_directory_path() / fmt::format("vantel-bench-content-{}", getpid())};
+    const Options options{.dataDir = folder.path};
     {
         const SystemClock clock;
         Application application(options, {.clock = &clock});
@@ -103,7 +107,6 @@ void ContentConvertedWhileFramesGoOn(benchmark::State& state) {
         state.counters["longest_frame_ms"] = longestFrame;
         state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     }
-    std::filesystem::remove_all(options.dataDir);
 }
 BENCHMARK(ContentConvertedWhileFramesGoOn)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
