@@ -1,6 +1,8 @@
 #include "core/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "meta/player/PlayerManager.h"
 #include "meta/world/LureModel.h"
 #include "screens/championships/RewardsInfoWindow.h"
 #include "screens/lures/LureCard.h"
@@ -11,6 +13,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing::Not;
 
 class RewardTableTest : public ScreenTest {};
 
@@ -53,7 +57,59 @@ TEST_F(RewardTableTest, ALureCardAtItsTopLevelIsFullOnlyWithCards) {
     EXPECT_FLOAT_EQ(fill(), 0.25f);
 }
 
-class StartTest : public DrivenTest {};
+class StartTest : public DrivenTest {
+protected:
+    /// The loader text and the percent that the splash shows; an empty text once it shows none.
+    static std::pair<std::string, int> Progress() {
+        const auto found = Inspector::FindVisible("progressText");
+        if (found.empty()) return {"", 0};
+        const std::string shown = found.front()->GetComponent<Text>()->VisibleText();
+        const size_t digits = shown.find_last_of(' ') + 1;
+        return {shown.substr(0, digits), std::stoi(shown.substr(digits))};
+    }
+};
+
+TEST_F(StartTest, TheBarRunsToItsEndOnceLoadedAndCyclesItsTextsWhileLoadingLasts) {
+    ASSERT_TRUE(game.RunUntil([] { return !Progress().first.empty(); }, 1));
+    std::vector<int> percents;
+    for (auto shown = Progress(); !shown.first.empty(); shown = Progress()) {
+        percents.push_back(shown.second);
+        game.Frames(3);
+    }
+    ASSERT_THAT(percents, Not(IsEmpty()));
+    EXPECT_TRUE(std::ranges::is_sorted(percents)) << "a start that has loaded does not start the bar again";
+    EXPECT_EQ(percents.back(), 100);
+    Play({"expect WELCOME"});
+
+    // A weapon that never loads keeps the splash waiting.
+    Play({R"(content {"locations": {"location_forest": {"basicWeaponBundle": {"assetName": "no_such_rifle"}}}})",
+          "allow-error no_such_rifle"});
+    std::vector<std::string> texts;
+    auto last = Progress();
+    for (int step = 0; step < 1200; ++step) {
+        game.Frames(2);
+        const auto shown = Progress();
+        ASSERT_FALSE(shown.first.empty());
+        if (shown.second < last.second) {
+            EXPECT_EQ(last.second, 100);
+            EXPECT_LE(shown.second, 2) << "each cycle starts again at 1 %";
+        }
+        if (texts.empty() || texts.back() != shown.first) texts.push_back(shown.first);
+        last = shown;
+    }
+    EXPECT_EQ(texts.size(), 6U) << "each of the six texts once, and the last one from then on";
+    EXPECT_EQ(std::set(texts.begin(), texts.end()).size(), texts.size());
+}
+
+TEST_F(StartTest, EveryStartThatGetsPastTheSplashIsCountedButOneThatNeedsAnUpdate) {
+    const int first = PlayerManager::Session();
+    Play({"expect WELCOME", "tap acceptButton", "wait LocationStaticIntroWindow 2"});
+    EXPECT_EQ(PlayerManager::Session(), first + 1) << "the consent panel counts";
+    Play({"relaunch", "home"});
+    EXPECT_EQ(PlayerManager::Session(), first + 2);
+    Play({"relaunch", "server version unsupported", "expect UPDATE NEEDED", "seconds 3"});
+    EXPECT_EQ(PlayerManager::Session(), first + 2);
+}
 
 TEST_F(StartTest, WithoutItsIntroTheFirstStartBringsTheLocationsSoundIn) {
     Play({R"(content {"locations": {"location_forest": {"assetBundle": {"assetName": "Locations/location_forest"}}}})",
