@@ -86,7 +86,12 @@ TEST_F(RankingScreensTest, AClaimedRewardIconReportsBothPartsOfItsAnimation) {
 
 TEST_F(RankingScreensTest, AnEndWithoutRewardsJustCloses) {
     Presenter::Current().ShowChampionshipReward(57, 12, {}, {}, "");
-    Play({"expect No reward this time", "expect-no Your rewards", "tap \"CONTINUE\"", "wait MainWindow 0.2"});
+    Play({"expect No reward this time", "expect-no Your rewards", "expect 57", "tap \"CONTINUE\"",
+          "wait MainWindow 0.2"});
+    // Without a score there was no place.
+    Presenter::Current().ShowChampionshipReward(0, 0, {}, {}, "");
+    Play({"wait ChampionshipRewardWindow", "seconds 1"});
+    EXPECT_THAT(Texts("positionAmount"), testing::ElementsAre("---"));
 }
 
 }  // namespace
