@@ -81,7 +81,11 @@ int32_t LocalServer::LastSeqSent() const {
 
 std::string LocalServer::Command(std::string_view line) {
     std::string output;
-    parts->network.Call([&] { output = RunCommand(line, parts->game); });
+    // The only question about the connections rather than the game.
+    parts->network.Call([&] {
+        output = line == "connections" ? std::to_string(parts->gameEndpoint.ConnectedSessions())
+                                       : RunCommand(line, parts->game);
+    });
     return output;
 }
 

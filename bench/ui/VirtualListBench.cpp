@@ -33,20 +33,26 @@ void ScrollStep(benchmark::State& state) {
     std::vector<int> scores(static_cast<size_t>(state.range()));
     std::iota(scores.begin(), scores.end(), 0);
     list->AddWithData(row, scores);
-    list->OnElementSetup.Add(list, [](Ref<VirtualElementGroup>, Ref<VirtualElement> element, Ref<SceneObject> object) {
-        object->GetComponentInChildren<AmountDisplayer>()->SetAmount(element->data.As<int>());
-    });
+    int64_t setUp = 0;
+    list->OnElementSetup.Add(list,
+                             [&setUp](Ref<VirtualElementGroup>, Ref<VirtualElement> element, Ref<SceneObject> object) {
+                                 object->GetComponentInChildren<AmountDisplayer>()->SetAmount(element->data.As<int>());
+                                 ++setUp;
+                             });
     list->NotifyElementListChanged();
 
     constexpr float stepUnits = 131;
     const float range = list->Content()->Height() - canvas->GetComponent<RectTransform>()->Height();
     float travelled = 0;
+    setUp = 0;
     for ([[maybe_unused]] auto _ : state) {
         travelled = Repeat(travelled + stepUnits, 2 * range);
         list->Content()->SetAnchoredPosition({0, PingPong(travelled, range)});
         engine.Step();
     }
     state.counters["objects"] = Scenes::ObjectCount();
+    // Rows given an object in each step: the step does recycle.
+    state.counters["setups"] = benchmark::Counter(static_cast<double>(setUp), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ScrollStep)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond);
 

@@ -187,6 +187,8 @@ const std::vector<Command>& Commands() {
         {"prey ANIMAL", PinPrey},
         Change("instant-kill",
                [](Turn& turn, A) {
+                   // A running hunt keeps its animals, and its end draws the next instant kill.
+                   Require(!turn.player.has_hunt(), "a hunt is running");
                    turn.player.set_has_instant_kill(true);
                    hunts::RenewPreys(turn);
                }),

@@ -178,6 +178,11 @@ std::unique_ptr<LinkHandler> GameEndpoint::Accept(Link& link) {
     return std::make_unique<Connection>(*this, link);
 }
 
+int GameEndpoint::ConnectedSessions() const {
+    return static_cast<int>(
+        std::ranges::count_if(sessions, [](const auto& entry) { return entry.second->IsConnected(); }));
+}
+
 void GameEndpoint::Tick() {
     std::erase_if(sessions, [](const auto& entry) { return entry.second->IsOver(); });
     for (const auto& [id, session] : sessions) {

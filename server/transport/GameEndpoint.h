@@ -23,6 +23,8 @@ public:
 
     /// The last frame given to the newest session, or 0 while it has no connection. Any thread may ask.
     int32_t LastSeqSent() const { return lastSeqSent; }
+    /// The sessions whose client is connected now.
+    int ConnectedSessions() const;
 
 private:
     class Connection;

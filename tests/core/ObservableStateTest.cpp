@@ -138,6 +138,16 @@ TEST_F(ObservableState, MessagesCompareByValueAndNothingOverNothingIsAChange) {
     lure.SetValue(std::make_shared<Lure>());
     lure.SetValue(std::make_shared<Lure>());
     EXPECT_EQ(Heard(), "lure lure");
+
+    // The same holds for the element of a list.
+    UpdatableList<std::shared_ptr<Lure>> lures;
+    lures.onStateChanged.Add(this, Note("lures"));
+    lures.Add(nullptr);
+    lures.Set(0, nullptr);
+    lures.Set(0, std::make_shared<Lure>());
+    lures.Set(0, std::make_shared<Lure>());
+    EXPECT_EQ(Heard(), "lures lures lures");
+    EXPECT_TRUE(lures.First());
 }
 
 TEST_F(ObservableState, AListenerFollowsItsModel) {

@@ -41,6 +41,14 @@ TEST_F(ServerTest, PushesPreysAfterEverythingThatEmptiesTheClientsQueue) {
     EXPECT_EQ(Last<CurrentPreyInfo>().instant_kill(), 0);
     Hunt("success: false");
     EXPECT_EQ(Last<CurrentPreyInfo>().instant_kill(), -1);
+
+    // Not in the middle of a hunt, which keeps its animals.
+    const auto running = Ask<BeginHuntReply>(BeginHuntRequest());
+    EXPECT_THROW(server->Command("instant-kill"), std::runtime_error);
+    EXPECT_THAT(Take<CurrentPreyInfo>(), IsEmpty());
+    const auto ended =
+        Ask<MinigameResultSubmitReply>(Make<MinigameResultSubmitRequest>("success: true chosen_prey: 1"));
+    EXPECT_EQ(ended.result().animal_id(), running.preys(1).animal_id());
 }
 
 TEST_F(ServerTest, SonarBracketsTheScoreAndEverySpawnCostsACharge) {

@@ -312,6 +312,28 @@ TEST_F(Carousel, ATapGlidesThereAndAnItemOutOfViewIsJumpedTo) {
     EXPECT_EQ(announced->GetComponent<Row>(), selection->GetCreatedElement<Row>(30));
 }
 
+TEST_F(Carousel, ASelectionThatWaitsForTheLayoutFindsItsDataThenAndNoAnchorIsNoMove) {
+    int finished = 0;
+    scroll->onAnchorFinished.Add(this, [&] { ++finished; });
+    scroll->MoveToAnchor(group->Elements()[2].get(), true);
+    EXPECT_EQ(finished, 0) << "an item that is no anchor has no place to go";
+
+    ShowList(R"(<HorizontalVirtualElementLayout padding="300 125 150 0"/>)", R"(
+        <AnchoringScrollRect content="@content" vertical="false" constraintAdapter="@."/>
+        <VirtualElementAnchorConstraint virtualGroup="@content" anchorTransform="@."/>
+        <VirtualElementScrollSelection virtualGroup="@content" setInitialSelection="false"/>)");
+    selection = &The<VirtualElementScrollSelection>("view");
+    selection->OnSelectionDataChanged.AddAs<int>(this, [this](int number) { selected.push_back(number); });
+    selected.clear();
+    selection->Add(TemplateManager::GetTemplate<Row>(), Numbers(40));
+    selection->SetSelection(30, false);
+    selection->SetSelection(2, false);
+    selection->Setup<Row>(Numbers(5));
+    Frames();
+    EXPECT_THAT(selected, ElementsAre(2)) << "30 was gone by the time the list was laid out";
+    EXPECT_EQ(selection->Selected().As<int>(), 2);
+}
+
 TEST_F(Carousel, AnItemIsSelectedAsItselfEvenIfAnotherHasEqualData) {
     selection->Setup<Row>(std::vector{7, 7, 7});
     Frames();

@@ -31,7 +31,10 @@ private:
         if (Name() == "Brittle") throw std::runtime_error("cannot freeze");
     }
     void OnUnfreeze() override { heard.push_back("unfreeze " + Name()); }
-    void OnFinish() override { heard.push_back("finish " + Name()); }
+    void OnFinish() override {
+        heard.push_back("finish " + Name());
+        if (Name() == "Brittle") throw std::runtime_error("cannot finish");
+    }
 
     bool fullscreen = true;
     bool exitAnimation = false;
@@ -194,11 +197,18 @@ TEST_F(WindowStack, ARunOfPopsStopsAtTheBottomAndIsReportedOnce) {
     EXPECT_FALSE(windows->GetCurrentWindow() || windows->IsCurrentWindow<Window>());
 }
 
-TEST_F(WindowStack, APushSurvivesAWindowThatFailsToFreeze) {
-    Push("Brittle");
+TEST_F(WindowStack, TheStackSurvivesAWindowThatFailsToFreezeOrFinish) {
+    const auto main = Push("Main");
+    const auto brittle = Push("Brittle");
     ExpectError("cannot freeze");
     const auto pushed = Push("Shop");
     EXPECT_EQ(windows->GetCurrentWindow(), pushed);
+
+    ExpectError("cannot finish");
+    windows->PopInMiddle(brittle);
+    EXPECT_THAT(windows->Stack(), ElementsAre(main, pushed));
+    Frames();
+    EXPECT_FALSE(brittle);
 }
 
 TEST_F(WindowStack, AWindowOnItsWayOutTakesNoTouchesAndEndsWithItsAnimation) {

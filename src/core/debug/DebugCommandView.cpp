@@ -7,7 +7,6 @@ namespace vantel {
 void DebugCommandView::Setup(DebugCommand& shown) {
     command = &shown;
     Host().SetName(shown.Name());
-    Host().SetName(shown.Name());
     commandName->SetText(shown.Name());
     for (const CommandArgument& argument : shown.Arguments()) {
         const Ref<DebugArgView> view = argsViews.emplace_back(CreateEditor(argument.editor));

@@ -118,8 +118,8 @@ void WindowManager::PopInMiddle(const Test& test) {
         if (!test(*window)) continue;
         Guarded("freezing a window", [&] { window->Freeze(); });
         std::erase(windowStack, window);
+        Guarded("finishing a window", [&] { window->Finish(); });
         window->Host().Destroy();
-        window->Finish();
         return;
     }
 }

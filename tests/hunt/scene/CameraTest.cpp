@@ -1,5 +1,7 @@
 #include "engine/animation/TimelineDirector.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "engine/system/RawInput.h"
 #include "hunt/cameras/AccumulativeMotionBlur.h"
 #include "hunt/cameras/CameraLean.h"
@@ -167,6 +169,22 @@ TEST_F(CameraTest, TheLakeMirrorsTheIntroAndAChangeOfLocationInItBringsTheRigBac
 
     GoTo("location_snow");
     EXPECT_TRUE(cameras->locationCamera->IsActiveAndEnabled());
+}
+
+// With the real gear, the rig, an animal and drawn pictures, whose targets and copies the cameras make.
+TEST_F(CameraTest, FiftyChangesOfLocationLeaveNothingBehind) {
+    Display display({.width = 320, .height = 180, .offscreen = true});
+    const auto counts = [] { return std::tuple(Scenes::ObjectCount(), Mesh::LiveCount(), Texture::LiveCount()); };
+    std::optional<std::tuple<int, int, int>> afterFirstRound;
+    for (int round = 0; round < 17; ++round) {
+        for (const char* id : {"location_forest", "location_snow", "location_lakeside"}) {
+            GoTo(id);
+            SpawnOnPath("sus_scrofa");
+            if (round % 16 == 0) DrawPicture(display);
+        }
+        if (!afterFirstRound) afterFirstRound = counts();
+    }
+    EXPECT_EQ(counts(), afterFirstRound);
 }
 
 TEST_F(CameraTest, ARestartInTheMiddleOfTheIntroIsQuiet) {

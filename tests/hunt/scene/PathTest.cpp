@@ -165,17 +165,35 @@ TEST_F(PathTest, AFailedLoadIsReported) {
     EXPECT_TRUE(RunUntil([&] { return failed; }));
 }
 
+// From every spawn point, the way the spawner sets it off, and with the lowest animal that the path takes: the one that
+// a rise of the ground would hide first.
 TEST_F(PathTest, OnEveryPathOfEveryLocationAnAnimalStaysOnTheGroundAndComesIntoView) {
+    const std::pair<EAnimalSize, const char*> lowest[] = {{EAnimalSize::SMALL, "vulpes_vulpes"},
+                                                          {EAnimalSize::MEDIUM, "canis_lupus"},
+                                                          {EAnimalSize::LARGE, "cervus_canadensis"}};
     for (const char* id : {"location_forest", "location_snow", "location_lakeside"}) {
         GoTo(id);
         const Camera& camera = *cameras->locationCamera;
         const Vec3 eye = camera.Host().Position();
         std::vector<Ref<Animal>> walkers;
+        std::vector<std::string> names;
+        std::vector<Vec3> ends;
         for (const auto& path : m.locationManager->CurrentLocation()->pathsContainer->GetComponentsInChildren<Path>()) {
-            for (const PathPoint& point : path->GetSpawnPoints()) EXPECT_FALSE(IsInView(camera, point.WorldPosition()));
-            walkers.push_back(Put("canis_lupus", Vec3(0)));
-            walkers.back()->pathFollow->SetupDebug(path);
-            walkers.back()->animator->SetSpeed(12);
+            const auto* kind = std::ranges::find_if(
+                lowest, [&](const auto& entry) { return Includes(path->supportedAnimalSizes, entry.first); });
+            ASSERT_NE(kind, std::end(lowest)) << path->Host().Path();
+            ASSERT_FALSE(path->GetSpawnPoints().empty()) << path->Host().Path();
+            EXPECT_GE(path->PointsCount(), 3) << path->Host().Path();
+            for (const PathPoint& point : path->GetSpawnPoints()) {
+                EXPECT_FALSE(IsInView(camera, point.WorldPosition())) << path->Host().Path();
+                const auto walker = Put(kind->second, point.WorldPosition());
+                walker->pathFollow->Setup(point);
+                walker->OnMinigameActivation();
+                walker->animator->SetSpeed(12);
+                walkers.push_back(walker);
+                names.push_back(fmt::format("{} from anchor {}", path->Host().Path(), point.PathIndex()));
+                ends.push_back(path->Anchor(path->PointsCount() - 1).WorldPosition());
+            }
         }
         ASSERT_GE(walkers.size(), 4);
         std::set<size_t> seen;
@@ -184,13 +202,23 @@ TEST_F(PathTest, OnEveryPathOfEveryLocationAnAnimalStaysOnTheGroundAndComesIntoV
             for (size_t index = 0; index < walkers.size(); ++index) {
                 const Vec3 position = walkers[index]->Host().Position();
                 const Vec3 lungs = walkers[index]->lungs->Position();
-                ASSERT_NEAR(Ground::Below(position + axis::up).value().point.y, position.y, 1e-3f) << id << index;
+                ASSERT_NEAR(Ground::Below(position + axis::up).value().point.y, position.y, 1e-3f) << names[index];
                 ASSERT_FALSE(Physics::Raycast({eye, lungs - eye}, Ground::Mask(), glm::distance(eye, lungs)))
-                    << id << index;
+                    << names[index];
+                // Only there is the ground kept open, so that no plant hides the animal.
+                const float distance = glm::length(Vec2(position.x, position.z));
+                ASSERT_TRUE(distance > 15 && distance < 38 &&
+                            std::abs(std::atan2(position.x, position.z)) < 110 * degToRad)
+                    << names[index] << " at " << position.x << " " << position.z;
                 if (IsInView(camera, lungs)) seen.insert(index);
             }
         }
-        EXPECT_EQ(seen.size(), walkers.size()) << id;
+        for (size_t index = 0; index < walkers.size(); ++index) {
+            EXPECT_TRUE(seen.contains(index)) << names[index];
+            const Vec3 end = walkers[index]->Host().Position() - ends[index];
+            EXPECT_LT(glm::length(ProjectOnPlane(end, axis::up)), 0.5f) << names[index] << " has not walked its path";
+        }
+        for (const auto& walker : walkers) walker->Host().DestroyNow();
     }
 }
 

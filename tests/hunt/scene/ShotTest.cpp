@@ -1,8 +1,10 @@
 #include "core/audio/AudioManager.h"
+#include "engine/animation/AnimatedProperty.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "hunt/HuntEvents.h"
+#include "hunt/animals/AnimalColliderHelper.h"
 #include "hunt/weapons/ScopeShakers.h"
 #include "hunt/weapons/WeaponShakers.h"
 #include "tests/hunt/scene/HuntSceneTest.h"
@@ -102,6 +104,22 @@ TEST_F(ShotTest, EveryFlightHitsOnceShowsTheAnimalAndEndsAtFullSpeed) {
         EXPECT_EQ(cameras->CurrentMinigameCamera(), cameras->locationCamera);
         EXPECT_TRUE(Rifle().animator->IsInState("Idle")) << "deactivation has cleared the aim";
     }
+}
+
+TEST_F(ShotTest, AFlightToTheSkinThatTheAimingRayMissedGoesToTheLungs) {
+    const auto boar = AimAtABoar();
+    boar->ColliderHelper();
+    // The baked body shrinks to a point on the ground, below the line to the lungs.
+    boar->Host().FindChild("Collider")->SetLocalScale(Vec3(0.001f));
+    const Vec3 eye = cameras->locationCamera->Host().Position();
+    ASSERT_FALSE(boar->ColliderHelper()->Raycast({eye, boar->lungs->Position() - eye}));
+    const auto bullet = m.equipmentManager->Bullet();
+    const PropertyPath toTheSkin{.field = "Bullet.followLungs"};
+    AnimatedProperty(bullet->Host(), toTheSkin).Write(Vec4(0));
+    cameras->SwitchToBulletCam();
+    bullet->StartBulletCamAnim(boar);
+    Frames();
+    EXPECT_LT(glm::distance(bullet->TargetPosition(), boar->lungs->Position()), 0.05f);
 }
 
 TEST_F(ShotTest, ASkippedFlightIsOverAndTheNextOneStartsAfresh) {

@@ -70,6 +70,23 @@ TEST_F(KitTest, TheGalleryAnswersAFingerAndIsDrawnInFewCalls) {
     EXPECT_GT(CountDifferences(DrawPicture(display), picture), 20'000);
 }
 
+TEST_F(KitTest, AScreenKeepsItsContentClearOfANotchButNotItsBackground) {
+    Display display({.width = 2340, .height = 1080, .offscreen = true});
+    Spawn(R"(<Object><Camera clearFlags="SolidColor" backgroundColor="#f0f"/></Object>)");
+    root = Templates::Instantiate("Kit/Gallery");
+    Seconds(0.5);
+    const float plainLeft = Box("price").min.x;
+    const float plainRight = Box("stars").max.x;
+
+    Screen::SetInsets({130, 0, 90, 0});
+    Frames();
+    const Bitmap picture = DrawPicture(display);
+    EXPECT_NEAR(Box("price").min.x, plainLeft + 130, 1);
+    EXPECT_NEAR(Box("stars").max.x, plainRight - 90, 1);
+    EXPECT_FALSE(IsColor(Probe(picture, 0.01f, 0.5f), "#f0f")) << "the background still fills the notch";
+    Screen::SetInsets(Vec4(0));
+}
+
 TEST_F(KitTest, APopUpOfWidgetsStaysWholeOnEveryShapeOfScreen) {
     Display display({.offscreen = true});
     Spawn(R"(<Object><Camera clearFlags="SolidColor" backgroundColor="#7a9"/></Object>)");

@@ -1,0 +1,130 @@
+#include "core/audio/AudioManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "meta/player/PlayerManager.h"
+#include "meta/world/LureModel.h"
+#include "screens/championships/RewardsInfoWindow.h"
+#include "screens/lures/LureCard.h"
+#include "tests/screens/ScreenTest.h"
+
+namespace vantel {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing::Not;
+
+class RewardTableTest : public ScreenTest {};
+
+TEST_F(RewardTableTest, EachRowShowsThePlaceOrTheRangeThatItEnds) {
+    const std::vector<std::pair<std::vector<int>, std::vector<std::string>>> cases{
+        {{1, 2, 3, 10, 50}, {"1", "2", "3", "4-10", "11-50"}},
+        {{1, 2, 3, 10, 11}, {"1", "2", "3", "4-10", "11"}},
+        {{1, 2, 3, 4}, {"1", "2", "3", "4"}},
+    };
+    for (const auto& [places, shown] : cases) {
+        std::vector<RankingRewardItem> items;
+        for (const int place : places) {
+            ItemPackModel pack;
+            pack.softCurrency = 10 * place;
+            RankingRewardItem& item = items.emplace_back();
+            item.place = place;
+            item.reward = pack;
+        }
+        Windows().Push<RewardsInfoWindow>()->Setup(items);
+        EXPECT_THAT(Texts("RewardsInfoWindow/positionText"), ElementsAreArray(shown));
+        Windows().Pop();
+        game.Frames(2);
+    }
+}
+
+TEST_F(RewardTableTest, ALureCardAtItsTopLevelIsFullOnlyWithCards) {
+    const auto card = Show<LureCard>("Gui/Elements/LureCard");
+    const auto lure = std::make_shared<LureModel>(*LureModel::GetModel("cervus_canadensis"));
+    const auto fill = [&] {
+        game.Frames(2);
+        return card->Host().FindChild("progress/filledBar/fill")->GetComponent<Image>()->FillAmount();
+    };
+    lure->Update(10, 5);
+    ASSERT_EQ(lure->NextLevel(), 0) << "the content's top level needs no cards";
+    card->Setup(lure);
+    EXPECT_FLOAT_EQ(fill(), 1);
+    lure->Update(10, 0);
+    EXPECT_FLOAT_EQ(fill(), 0);
+    lure->Update(2, 2);
+    EXPECT_FLOAT_EQ(fill(), 0.25f);
+}
+
+class StartTest : public DrivenTest {
+protected:
+    /// The loader text and the percent that the splash shows; an empty text once it shows none.
+    static std::pair<std::string, int> Progress() {
+        const auto found = Inspector::FindVisible("progressText");
+        if (found.empty()) return {"", 0};
+        const std::string shown = found.front()->GetComponent<Text>()->VisibleText();
+        const size_t digits = shown.find_last_of(' ') + 1;
+        return {shown.substr(0, digits), std::stoi(shown.substr(digits))};
+    }
+};
+
+TEST_F(StartTest, TheBarRunsToItsEndOnceLoadedAndCyclesItsTextsWhileLoadingLasts) {
+    ASSERT_TRUE(game.RunUntil([] { return !Progress().first.empty(); }, 1));
+    std::vector<int> percents;
+    for (auto shown = Progress(); !shown.first.empty(); shown = Progress()) {
+        percents.push_back(shown.second);
+        game.Frames(3);
+    }
+    ASSERT_THAT(percents, Not(IsEmpty()));
+    EXPECT_TRUE(std::ranges::is_sorted(percents)) << "a start that has loaded does not start the bar again";
+    EXPECT_EQ(percents.back(), 100);
+    Play({"expect WELCOME"});
+
+    // A weapon that never loads keeps the splash waiting.
+    Play({R"(content {"locations": {"location_forest": {"basicWeaponBundle": {"assetName": "no_such_rifle"}}}})",
+          "allow-error no_such_rifle"});
+    std::vector<std::string> texts;
+    auto last = Progress();
+    for (int step = 0; step < 1200; ++step) {
+        game.Frames(2);
+        const auto shown = Progress();
+        ASSERT_FALSE(shown.first.empty());
+        if (shown.second < last.second) {
+            EXPECT_EQ(last.second, 100);
+            EXPECT_LE(shown.second, 2) << "each cycle starts again at 1 %";
+        }
+        if (texts.empty() || texts.back() != shown.first) texts.push_back(shown.first);
+        last = shown;
+    }
+    EXPECT_EQ(texts.size(), 6U) << "each of the six texts once, and the last one from then on";
+    EXPECT_EQ(std::set(texts.begin(), texts.end()).size(), texts.size());
+}
+
+TEST_F(StartTest, EveryStartThatGetsPastTheSplashIsCountedButOneThatNeedsAnUpdate) {
+    const int first = PlayerManager::Session();
+    Play({"expect WELCOME", "tap acceptButton", "wait LocationStaticIntroWindow 2"});
+    EXPECT_EQ(PlayerManager::Session(), first + 1) << "the consent panel counts";
+    Play({"relaunch", "home"});
+    EXPECT_EQ(PlayerManager::Session(), first + 2);
+    Play({"relaunch", "server version unsupported", "expect UPDATE NEEDED", "seconds 3"});
+    EXPECT_EQ(PlayerManager::Session(), first + 2);
+}
+
+TEST_F(StartTest, WithoutItsIntroTheFirstStartBringsTheLocationsSoundIn) {
+    Play({R"(content {"locations": {"location_forest": {"assetBundle": {"assetName": "Locations/location_forest"}}}})",
+          "allow-error @intro", "tap acceptButton", "wait MainWindow 2", "seconds 1.5"});
+    std::vector<float> loops;
+    for (const auto& source : Manager::m.audioManager->GetComponentsInChildren<AudioSource>()) {
+        if (source->IsPlaying() && source->IsLooping()) loops.push_back(source->Volume());
+    }
+    EXPECT_THAT(loops, ElementsAre(1.f, 1.f)) << "the music and the ambience";
+}
+
+TEST_F(StartTest, MoreFreeBoosterPlacesThanSlotsShowAsManyAsFit) {
+    Play({R"(content {"settings": {"mainWindowABTest": 0, "freeBoostersSlotsNumber": 5}})", "server advanced", "home"});
+    EXPECT_EQ(Inspector::FindVisible("freeBoosterButton/slots/picture").size(), 3U);
+}
+
+}  // namespace
+}  // namespace vantel
