@@ -49,6 +49,8 @@ TEST_F(ServerTest, KeepsAccountsOverARestartWithoutStoringTheirIds) {
     EXPECT_EQ(after.info().name(), "Ada");
     EXPECT_TRUE(after.privacy_policy_accepted());
     EXPECT_EQ(after.soft_currency(), before.soft_currency() + 50) << "the intro pays once";
+    const auto stats = Ask<GetPlayerProfileStatsReply>(GetPlayerProfileStatsRequest()).player_stats();
+    EXPECT_THAT(stats, Contains(Property(&PlayerStatInfo::value, fmt::format("{}:1", elk)))) << "and its prey counts";
     EXPECT_EQ(log.Count(authId), 0);
 }
 
