@@ -1,4 +1,6 @@
 #include "core/settings/SettingsManager.h"
+#include "core/util/Links.h"
+#include "engine/system/Device.h"
 #include "meta/player/PlayerManager.h"
 #include "tests/screens/ScreenTest.h"
 
@@ -22,6 +24,20 @@ TEST_F(SettingsTest, ShowsTheWholeIdAndStartsItsSelectorsOnValuesThatTheyOffer) 
           "tap framebufferScaleSelector/incrementButton"});
     EXPECT_EQ(settings.GraphicsPresetId(), SettingsState::lowPresetId);
     EXPECT_FLOAT_EQ(settings.FramebufferScale(), 0.5f);
+}
+
+TEST_F(SettingsTest, OpensOnlyWebAndMailAddresses) {
+    const auto& opened = dynamic_cast<ScriptedDevice&>(Device::Current()).openedAddresses;
+    const size_t before = opened.size();
+    for (const char* address : {"link_rules", "file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm"}) {
+        OpenLink(address);
+        EXPECT_TRUE(errors.Take("is no web or mail address")) << address;
+    }
+    EXPECT_EQ(opened.size(), before);
+    for (const char* address : {"https://example.org/terms", "HTTP://example.org", "mailto:help@example.org"})
+        OpenLink(address);
+    EXPECT_THAT(std::vector(opened.begin() + static_cast<ptrdiff_t>(before), opened.end()),
+                testing::ElementsAre("https://example.org/terms", "HTTP://example.org", "mailto:help@example.org"));
 }
 
 }  // namespace
