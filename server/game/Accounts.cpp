@@ -219,7 +219,8 @@ AcceptPrivacyPolicyReply AcceptPrivacyPolicy(Turn& turn, const AcceptPrivacyPoli
 }
 
 ChangeNameReply ChangeName(Turn& turn, const ChangeNameRequest& request) {
-    if (!turn.player.has_changed_name() && IsFitName(request.new_name())) {
+    // The settings offer a new name at any time, and the game shows it at once. Only the first is asked for unprompted.
+    if (IsFitName(request.new_name())) {
         turn.player.mutable_info()->set_name(request.new_name());
         turn.player.set_has_changed_name(true);
     }
