@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Allocations.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Services.h"
@@ -39,12 +40,14 @@ struct WindowOf500Graphics {
     void Measure(benchmark::State& state, const std::function<void()>& frame) {
         const auto layouts = Layout::RebuildCount();
         const auto joins = Services::Get<CanvasSystem>().JoinCount();
+        const size_t allocations = bench::AllocationCount();
         for ([[maybe_unused]] auto _ : state) frame();
         const auto perFrame = [](auto count) {
             return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
         };
         state.counters["layouts"] = perFrame(Layout::RebuildCount() - layouts);
         state.counters["meshes"] = perFrame(Services::Get<CanvasSystem>().JoinCount() - joins);
+        state.counters["allocations"] = perFrame(bench::AllocationCount() - allocations);
         state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
     }
 

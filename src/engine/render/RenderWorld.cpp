@@ -111,12 +111,16 @@ void RenderWorld::RenderFrame() {
     device = Engine::IsDrawing() ? GlDevice::Current() : nullptr;
     if (device) Guarded("rendering", [&] { BeginPicture(); });
 
-    for (const Ref<Camera>& camera : Camera::All()) {
+    // A camera's events may add and remove cameras, which then count from the next frame.
+    std::vector<Ref<Camera>> order = std::exchange(frameCameras, {});
+    SortedCameras(order);
+    for (const Ref<Camera>& camera : order) {
         if (!camera || !camera->IsActiveAndEnabled()) continue;
         currentCamera = camera;
         Guarded("rendering", [&] { Render(*camera); });
         overlayView = nullptr;
     }
+    frameCameras = std::move(order);
     currentCamera = {};
     if (device) device->Unbind();
     device = nullptr;
@@ -137,7 +141,9 @@ void RenderWorld::BeginPicture() {
 void RenderWorld::Render(Camera& camera) {
     camera.onPreCull.RaiseGuarded("before culling");
     const Frustum frustum(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
-    const std::vector<Ref<Renderer>> visible = Cull(camera, &frustum);
+    // An event below may render another camera, which then takes a list of its own.
+    std::vector<Ref<Renderer>> visible = std::exchange(visibleRenderers, {});
+    Cull(camera, &frustum, visible);
     for (const Ref<Renderer>& renderer : visible) {
         if (!renderer) continue;
         renderer->seenThisFrame = true;
@@ -147,6 +153,7 @@ void RenderWorld::Render(Camera& camera) {
     if (device) Draw(camera, Collect(camera, &frustum, visible));
     onAnyPostRender.RaiseGuarded("after rendering", camera);
     camera.onPostRender.RaiseGuarded("after rendering");
+    visibleRenderers = std::move(visible);
 }
 
 void RenderWorld::ReportVisibility() {
@@ -160,15 +167,23 @@ void RenderWorld::ReportVisibility() {
     }
 }
 
-std::vector<Ref<Renderer>> RenderWorld::Cull(const Camera& camera, const Frustum* frustum) const {
-    std::vector<Ref<Renderer>> visible;
+void RenderWorld::SortedCameras(std::vector<Ref<Camera>>& sorted) const {
+    sorted.assign(cameras.begin(), cameras.end());
+    // An insertion sort keeps the order of equals and, unlike a library's stable sort, needs no buffer.
+    for (size_t next = 1; next < sorted.size(); ++next) {
+        for (size_t place = next; place > 0 && sorted[place]->depth < sorted[place - 1]->depth; --place)
+            std::swap(sorted[place], sorted[place - 1]);
+    }
+}
+
+void RenderWorld::Cull(const Camera& camera, const Frustum* frustum, std::vector<Ref<Renderer>>& visible) const {
+    visible.clear();
     for (Renderer* renderer : renderers) {
         if (!camera.cullingMask.Contains(renderer->Host().GetLayer()) || !renderer->IsMeantFor(camera)) continue;
         if (renderer->lodGroup && !HasLevel(renderer->lodLevels, renderer->lodGroup->LevelFor(camera))) continue;
         if (frustum && renderer->frustumCulled && !frustum->Touches(renderer->WorldBounds())) continue;
         visible.emplace_back(renderer);
     }
-    return visible;
 }
 
 DrawList RenderWorld::Collect(const Camera& camera, const Frustum* frustum, const std::vector<Ref<Renderer>>& visible) {
@@ -266,7 +281,9 @@ void RenderWorld::UpdateShadows(Light& light, const Camera& camera) {
 
 void RenderWorld::RecordCubemap(Camera& camera, const std::shared_ptr<Cubemap>& cubemap, int faceMask,
                                 Camera::Filter filter) {
-    DrawList list = Collect(camera, nullptr, Cull(camera, nullptr));
+    std::vector<Ref<Renderer>> visible;
+    Cull(camera, nullptr, visible);
+    DrawList list = Collect(camera, nullptr, visible);
     list.FreezeMaterials();
     // The rows of a cubemap's faces run downwards.
     const Mat4 projection = glm::scale(Mat4(1), Vec3(1, -1, 1)) *

@@ -34,6 +34,9 @@ public:
     void Remove(Renderer& renderer);
     void RecordCubemap(Camera& camera, const std::shared_ptr<Cubemap>& cubemap, int faceMask, Camera::Filter filter);
 
+    /// Fills `sorted` with the enabled cameras, lowest `depth` first and otherwise in the order of their enabling.
+    void SortedCameras(std::vector<Ref<Camera>>& sorted) const;
+
     std::shared_ptr<RenderTexture> Temporary(int width, int height, int depthBits, int samples);
     const std::shared_ptr<RenderTexture>& ScreenTexture();
 
@@ -71,8 +74,8 @@ private:
     void Render(Camera& camera);
     void ReportVisibility();
 
-    /// The frustum may be null, to look all around.
-    std::vector<Ref<Renderer>> Cull(const Camera& camera, const Frustum* frustum) const;
+    /// Fills `visible`. The frustum may be null, to look all around.
+    void Cull(const Camera& camera, const Frustum* frustum, std::vector<Ref<Renderer>>& visible) const;
     DrawList Collect(const Camera& camera, const Frustum* frustum, const std::vector<Ref<Renderer>>& visible);
     void Draw(Camera& camera, DrawList list);
     void Draw(CubemapJob& job);
@@ -82,6 +85,9 @@ private:
     std::vector<Renderer*> renderers;
     std::vector<CubemapJob> cubemapJobs;
     std::vector<PooledTarget> pool;
+    // Kept from frame to frame, so that a frame in which nothing changes allocates nothing.
+    std::vector<Ref<Camera>> frameCameras;
+    std::vector<Ref<Renderer>> visibleRenderers;
     std::shared_ptr<RenderTexture> screen;
     std::shared_ptr<Mesh> skyboxMesh;
     std::shared_ptr<Material> skyboxMaterial;

@@ -8,15 +8,17 @@
 #include "engine/canvas/drawing/CanvasBatcher.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
 
 namespace engine {
 
 namespace {
 
+/// The last of `Camera::All()` that draws on the screen.
 Ref<Camera> LastScreenCamera() {
     Ref<Camera> last;
-    for (const Ref<Camera>& camera : Camera::All()) {
-        if (!camera->targetTexture) last = camera;
+    for (const Ref<Camera>& camera : RenderWorld::Get().cameras) {
+        if (!camera->targetTexture && (!last || camera->depth >= last->depth)) last = camera;
     }
     return last;
 }
