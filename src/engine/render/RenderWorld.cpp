@@ -29,9 +29,11 @@ void SetAmbient(ShaderValues& values, Color sky, Color equator, Color ground) {
     values.SetVector("_AmbientGround", Linear(ground));
 }
 
-GlDevice::View MakeView(const Mat4& viewProjection, Vec3 position, const Texture& target, const Light* light) {
-    GlDevice::View view;
+void MakeView(GlDevice::View& view, const Mat4& viewProjection, Vec3 position, const Texture& target,
+              const Light* light) {
+    view.flipped = false;
     ShaderValues& values = view.values;
+    values.Clear();
     values.SetMatrix("_VP", viewProjection);
     values.SetVector("_CameraPosition", Vec4(position, 1));
     values.SetVector("_TargetSize", Vec4(target.Width(), target.Height(), 1.f / target.Width(), 1.f / target.Height()));
@@ -41,7 +43,7 @@ GlDevice::View MakeView(const Mat4& viewProjection, Vec3 position, const Texture
 
     if (const auto* stage = dynamic_cast<const StageLight*>(light)) {
         SetAmbient(values, stage->ambientSkyColor, stage->ambientEquatorColor, stage->ambientGroundColor);
-        return view;
+        return;
     }
     const RenderSettings& settings = RenderSettings::Current();
     const bool flat = settings.ambientMode == AmbientMode::Flat;
@@ -52,7 +54,6 @@ GlDevice::View MakeView(const Mat4& viewProjection, Vec3 position, const Texture
         const float depth = std::max(settings.fogEndDistance - settings.fogStartDistance, 0.001f);
         values.SetVector("_FogRange", Vec4(settings.fogStartDistance, 1 / depth, 0, 0));
     }
-    return view;
 }
 
 Quat FaceRotation(int face) {
@@ -215,8 +216,10 @@ DrawList RenderWorld::Collect(const Camera& camera, const Frustum* frustum, cons
 void RenderWorld::Draw(Camera& camera, DrawList list) {
     const std::shared_ptr<RenderTexture> target = camera.targetTexture ? camera.targetTexture : ScreenTexture();
     Light* light = camera.stageLight ? camera.stageLight.Get() : Sun();
-    GlDevice::View view =
-        MakeView(camera.ProjectionMatrix() * camera.WorldToCameraMatrix(), camera.Host().Position(), *target, light);
+    // The view keeps the room of its values from picture to picture; a camera drawn in this one's overlay makes its
+    // own.
+    GlDevice::View view = std::exchange(cameraView, {});
+    MakeView(view, camera.ProjectionMatrix() * camera.WorldToCameraMatrix(), camera.Host().Position(), *target, light);
 
     const QualitySettings& quality = QualitySettings::Current();
     const bool clearsColor = camera.clearFlags == ClearFlags::Skybox || camera.clearFlags == ClearFlags::SolidColor;
@@ -245,6 +248,9 @@ void RenderWorld::Draw(Camera& camera, DrawList list) {
     onDrawOverlay.RaiseGuarded("drawing an overlay", camera);
     overlayView = nullptr;
     device->Unbind();
+    // Nothing, such as the shadow map, is to be held beyond the picture.
+    view.values.Clear();
+    cameraView = std::move(view);
 }
 
 void RenderWorld::UpdateShadows(Light& light, const Camera& camera) {
@@ -303,7 +309,8 @@ void RenderWorld::Draw(CubemapJob& job) {
     for (int face = 0; face < Cubemap::faceCount; ++face) {
         if ((job.faceMask >> face & 1) == 0) continue;
         const Mat4 worldToFace = glm::inverse(Compose(job.position, FaceRotation(face), Vec3(1)));
-        GlDevice::View view = MakeView(job.projection * worldToFace, job.position, picture, Sun());
+        GlDevice::View view;
+        MakeView(view, job.projection * worldToFace, job.position, picture, Sun());
         view.flipped = true;
         device->Bind(picture);
         device->Clear(job.background, true);

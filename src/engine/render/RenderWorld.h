@@ -88,6 +88,7 @@ private:
     // Kept from frame to frame, so that a frame in which nothing changes allocates nothing.
     std::vector<Ref<Camera>> frameCameras;
     std::vector<Ref<Renderer>> visibleRenderers;
+    GlDevice::View cameraView;
     std::shared_ptr<RenderTexture> screen;
     std::shared_ptr<Mesh> skyboxMesh;
     std::shared_ptr<Material> skyboxMaterial;
