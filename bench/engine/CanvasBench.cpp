@@ -34,7 +34,8 @@ struct WindowOf500Graphics {
                 label->SetText(std::to_string(index * 37));
             }
         }
-        engine.Step(true);
+        // The first pictures find the room that the later ones use again.
+        for (int picture = 0; picture < 3; ++picture) DrawPicture();
     }
 
     void Measure(benchmark::State& state, const std::function<void()>& frame) {
@@ -42,12 +43,14 @@ struct WindowOf500Graphics {
         const auto joins = Services::Get<CanvasSystem>().JoinCount();
         const size_t allocations = bench::AllocationCount();
         for ([[maybe_unused]] auto _ : state) frame();
+        // Before the counters, which allocate as they are added.
+        const size_t allocated = bench::AllocationCount() - allocations;
         const auto perFrame = [](auto count) {
             return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
         };
         state.counters["layouts"] = perFrame(Layout::RebuildCount() - layouts);
         state.counters["meshes"] = perFrame(Services::Get<CanvasSystem>().JoinCount() - joins);
-        state.counters["allocations"] = perFrame(bench::AllocationCount() - allocations);
+        state.counters["allocations"] = perFrame(allocated);
         state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
     }
 
@@ -62,7 +65,7 @@ struct WindowOf500Graphics {
     Ref<Text> label;
 };
 
-/// Bar: 20 draw calls, no layout and no mesh.
+/// Bar: 20 draw calls, no layout, no mesh and no allocation.
 void PictureOfUnchangedWindow(benchmark::State& state) {
     WindowOf500Graphics window;
     window.Measure(state, [&] { window.DrawPicture(); });

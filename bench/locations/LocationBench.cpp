@@ -79,6 +79,7 @@ BENCHMARK(PictureOfUnbatchedLocation)->Arg(0)->Unit(benchmark::kMillisecond)->Us
 void UndrawnFrameOfLocation(benchmark::State& state) {
     Stage stage(state);
     stage.Load();
+    for (int frame = 0; frame < 60; ++frame) stage.engine.Step();
     const size_t before = bench::AllocationCount();
     for (auto iteration : state) stage.engine.Step();
     state.counters["allocations"] =
