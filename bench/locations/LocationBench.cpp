@@ -38,7 +38,10 @@ struct Stage {
             display.Present();
         };
         draw();
+        const size_t before = bench::AllocationCount();
         for (auto iteration : state) draw();
+        state.counters["allocations"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - before),
+                                                           benchmark::Counter::kAvgIterations);
         state.counters["draw_calls"] = Graphics::Statistics().drawCalls;
         state.counters["triangles"] = Graphics::Statistics().triangles;
     }

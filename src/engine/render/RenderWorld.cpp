@@ -84,18 +84,20 @@ void RenderWorld::Remove(Renderer& renderer) {
 }
 
 std::shared_ptr<RenderTexture> RenderWorld::Temporary(int width, int height, int depthBits, int samples) {
-    auto wanted = std::make_shared<RenderTexture>(std::max(1, width), std::max(1, height), depthBits, samples);
-    const auto shape = [](const RenderTexture& texture) {
-        return std::tuple(texture.Width(), texture.Height(), texture.HasDepth(), texture.Samples());
-    };
+    width = std::max(1, width);
+    height = std::max(1, height);
+    samples = samples > 1 ? samples : 0;
     for (PooledTarget& pooled : pool) {
-        if (pooled.texture.use_count() == 1 && shape(*pooled.texture) == shape(*wanted)) {
+        const RenderTexture& texture = *pooled.texture;
+        if (pooled.texture.use_count() == 1 && texture.Width() == width && texture.Height() == height &&
+            texture.HasDepth() == (depthBits > 0) && texture.Samples() == samples) {
             pooled.lastPicture = Engine::PictureCount();
             return pooled.texture;
         }
     }
-    pool.push_back({wanted, Engine::PictureCount()});
-    return wanted;
+    auto made = std::make_shared<RenderTexture>(width, height, depthBits, samples);
+    pool.push_back({made, Engine::PictureCount()});
+    return made;
 }
 
 const std::shared_ptr<RenderTexture>& RenderWorld::ScreenTexture() {
@@ -151,7 +153,13 @@ void RenderWorld::Render(Camera& camera) {
         renderer->onWillRender.RaiseGuarded("before drawing an object", camera);
     }
     camera.onPreRender.RaiseGuarded("before rendering");
-    if (device) Draw(camera, Collect(camera, &frustum, visible));
+    if (device) {
+        DrawList list = std::exchange(drawList, {});
+        Collect(camera, &frustum, visible, list);
+        Draw(camera, list);
+        list.Clear();
+        drawList = std::move(list);
+    }
     onAnyPostRender.RaiseGuarded("after rendering", camera);
     camera.onPostRender.RaiseGuarded("after rendering");
     visibleRenderers = std::move(visible);
@@ -187,8 +195,8 @@ void RenderWorld::Cull(const Camera& camera, const Frustum* frustum, std::vector
     }
 }
 
-DrawList RenderWorld::Collect(const Camera& camera, const Frustum* frustum, const std::vector<Ref<Renderer>>& visible) {
-    DrawList list;
+void RenderWorld::Collect(const Camera& camera, const Frustum* frustum, const std::vector<Ref<Renderer>>& visible,
+                          DrawList& list) {
     const Vec3 eye = camera.Host().Position();
     for (const Ref<Renderer>& renderer : visible) {
         const auto mesh = renderer && !renderer->materials.empty() ? renderer->MeshFor(camera) : nullptr;
@@ -210,10 +218,9 @@ DrawList RenderWorld::Collect(const Camera& camera, const Frustum* frustum, cons
         if (!skyboxMaterial) skyboxMaterial = Resources::Require<Material>("Skybox");
         list.Add({skyboxMesh, 0, skyboxMaterial});
     }
-    return list;
 }
 
-void RenderWorld::Draw(Camera& camera, DrawList list) {
+void RenderWorld::Draw(Camera& camera, DrawList& list) {
     const std::shared_ptr<RenderTexture> target = camera.targetTexture ? camera.targetTexture : ScreenTexture();
     Light* light = camera.stageLight ? camera.stageLight.Get() : Sun();
     // The view keeps the room of its values from picture to picture; a camera drawn in this one's overlay makes its
@@ -258,8 +265,9 @@ void RenderWorld::UpdateShadows(Light& light, const Camera& camera) {
     if (std::exchange(light.shadowMap->frame, Time::Frame()) == Time::Frame()) return;
 
     const Frustum reach(ShadowMap::Projection(light));
-    std::vector<ShadowMap::Caster> still;
-    std::vector<ShadowMap::Caster> moving;
+    // Kept from picture to picture for their room, and emptied after each use.
+    std::vector<ShadowMap::Caster> still = std::exchange(stillCasters, {});
+    std::vector<ShadowMap::Caster> moving = std::exchange(movingCasters, {});
     const auto casts = [&](ShadowCasting casting, Layer layer) {
         return casting != ShadowCasting::Off && light.shadowMask.Contains(layer);
     };
@@ -283,13 +291,18 @@ void RenderWorld::UpdateShadows(Light& light, const Camera& camera) {
         return std::tuple(caster.mesh->Version(), caster.matrix[3].x, caster.matrix[3].z);
     });
     light.shadowMap->Update(*device, light, still, moving);
+    still.clear();
+    moving.clear();
+    stillCasters = std::move(still);
+    movingCasters = std::move(moving);
 }
 
 void RenderWorld::RecordCubemap(Camera& camera, const std::shared_ptr<Cubemap>& cubemap, int faceMask,
                                 Camera::Filter filter) {
     std::vector<Ref<Renderer>> visible;
     Cull(camera, nullptr, visible);
-    DrawList list = Collect(camera, nullptr, visible);
+    DrawList list;
+    Collect(camera, nullptr, visible, list);
     list.FreezeMaterials();
     // The rows of a cubemap's faces run downwards.
     const Mat4 projection = glm::scale(Mat4(1), Vec3(1, -1, 1)) *

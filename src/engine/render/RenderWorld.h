@@ -6,6 +6,7 @@
 #include "engine/base/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ShadowMap.h"
 
 namespace engine {
 
@@ -76,8 +77,10 @@ private:
 
     /// Fills `visible`. The frustum may be null, to look all around.
     void Cull(const Camera& camera, const Frustum* frustum, std::vector<Ref<Renderer>>& visible) const;
-    DrawList Collect(const Camera& camera, const Frustum* frustum, const std::vector<Ref<Renderer>>& visible);
-    void Draw(Camera& camera, DrawList list);
+    /// Adds to `list`.
+    void Collect(const Camera& camera, const Frustum* frustum, const std::vector<Ref<Renderer>>& visible,
+                 DrawList& list);
+    void Draw(Camera& camera, DrawList& list);
     void Draw(CubemapJob& job);
     void UpdateShadows(Light& light, const Camera& camera);
     Light* Sun() const;
@@ -89,6 +92,9 @@ private:
     std::vector<Ref<Camera>> frameCameras;
     std::vector<Ref<Renderer>> visibleRenderers;
     GlDevice::View cameraView;
+    DrawList drawList;
+    std::vector<ShadowMap::Caster> stillCasters;
+    std::vector<ShadowMap::Caster> movingCasters;
     std::shared_ptr<RenderTexture> screen;
     std::shared_ptr<Mesh> skyboxMesh;
     std::shared_ptr<Material> skyboxMaterial;
