@@ -1,7 +1,10 @@
 #include "messages/Messages.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
 
 #include <google/protobuf/util/json_util.h>
 
@@ -17,44 +20,56 @@ std::string ToJson(const WireMessage& message) {
     return status.ok() ? json : status.ToString();
 }
 
-template <class T>
-using Getter = T (Reflection::*)(const WireMessage&, const FieldDescriptor*) const;
-template <class T>
-using RepeatedGetter = T (Reflection::*)(const WireMessage&, const FieldDescriptor*, int) const;
-
-/// Element `index` of a repeated field, or the field itself when `index` is -1.
-template <class T>
-bool Same(const WireMessage& first, const WireMessage& second, const FieldDescriptor& field, int index, Getter<T> get,
-          RepeatedGetter<T> getRepeated) {
-    const Reflection& one = *first.GetReflection();
-    const Reflection& other = *second.GetReflection();
-    if (index < 0) return (one.*get)(first, &field) == (other.*get)(second, &field);
-    return (one.*getRepeated)(first, &field, index) == (other.*getRepeated)(second, &field, index);
+/// Calls `use` with the value of a singular field, or with element `index` of a repeated one.
+template <class Use>
+auto WithValue(const WireMessage& message, const FieldDescriptor& field, int index, Use&& use) {
+    const Reflection& reflection = *message.GetReflection();
+    const auto pick = [&](auto get, auto getRepeated) -> decltype(auto) {
+        return index < 0 ? (reflection.*get)(message, &field) : (reflection.*getRepeated)(message, &field, index);
+    };
+    switch (field.cpp_type()) {
+        case FieldDescriptor::CPPTYPE_INT32: return use(pick(&Reflection::GetInt32, &Reflection::GetRepeatedInt32));
+        case FieldDescriptor::CPPTYPE_INT64: return use(pick(&Reflection::GetInt64, &Reflection::GetRepeatedInt64));
+        case FieldDescriptor::CPPTYPE_UINT32: return use(pick(&Reflection::GetUInt32, &Reflection::GetRepeatedUInt32));
+        case FieldDescriptor::CPPTYPE_UINT64: return use(pick(&Reflection::GetUInt64, &Reflection::GetRepeatedUInt64));
+        case FieldDescriptor::CPPTYPE_DOUBLE: return use(pick(&Reflection::GetDouble, &Reflection::GetRepeatedDouble));
+        case FieldDescriptor::CPPTYPE_FLOAT: return use(pick(&Reflection::GetFloat, &Reflection::GetRepeatedFloat));
+        case FieldDescriptor::CPPTYPE_BOOL: return use(pick(&Reflection::GetBool, &Reflection::GetRepeatedBool));
+        case FieldDescriptor::CPPTYPE_ENUM:
+            return use(pick(&Reflection::GetEnumValue, &Reflection::GetRepeatedEnumValue));
+        case FieldDescriptor::CPPTYPE_STRING: return use(pick(&Reflection::GetString, &Reflection::GetRepeatedString));
+        case FieldDescriptor::CPPTYPE_MESSAGE:
+            return use(index < 0 ? reflection.GetMessage(message, &field)
+                                 : reflection.GetRepeatedMessage(message, &field, index));
+    }
+    throw std::logic_error("a field of an unknown kind");
 }
 
 bool ValuesEqual(const WireMessage& first, const WireMessage& second, const FieldDescriptor& field, int index) {
-    const auto same = [&]<class T>(Getter<T> get, RepeatedGetter<T> getRepeated) {
-        return Same(first, second, field, index, get, getRepeated);
-    };
-    switch (field.cpp_type()) {
-        case FieldDescriptor::CPPTYPE_INT32: return same(&Reflection::GetInt32, &Reflection::GetRepeatedInt32);
-        case FieldDescriptor::CPPTYPE_INT64: return same(&Reflection::GetInt64, &Reflection::GetRepeatedInt64);
-        case FieldDescriptor::CPPTYPE_UINT32: return same(&Reflection::GetUInt32, &Reflection::GetRepeatedUInt32);
-        case FieldDescriptor::CPPTYPE_UINT64: return same(&Reflection::GetUInt64, &Reflection::GetRepeatedUInt64);
-        case FieldDescriptor::CPPTYPE_DOUBLE: return same(&Reflection::GetDouble, &Reflection::GetRepeatedDouble);
-        case FieldDescriptor::CPPTYPE_FLOAT: return same(&Reflection::GetFloat, &Reflection::GetRepeatedFloat);
-        case FieldDescriptor::CPPTYPE_BOOL: return same(&Reflection::GetBool, &Reflection::GetRepeatedBool);
-        case FieldDescriptor::CPPTYPE_ENUM: return same(&Reflection::GetEnumValue, &Reflection::GetRepeatedEnumValue);
-        case FieldDescriptor::CPPTYPE_STRING: return same(&Reflection::GetString, &Reflection::GetRepeatedString);
-        case FieldDescriptor::CPPTYPE_MESSAGE:
-            if (index < 0) {
-                return MessagesEqual(first.GetReflection()->GetMessage(first, &field),
-                                     second.GetReflection()->GetMessage(second, &field));
+    return WithValue(first, field, index, [&](const auto& one) {
+        return WithValue(second, field, index, [&](const auto& other) {
+            using Value = std::decay_t<decltype(one)>;
+            if constexpr (!std::is_same_v<Value, std::decay_t<decltype(other)>>) {
+                return false;
+            } else if constexpr (std::is_base_of_v<WireMessage, Value>) {
+                return MessagesEqual(one, other);
+            } else {
+                return one == other;
             }
-            return MessagesEqual(first.GetReflection()->GetRepeatedMessage(first, &field, index),
-                                 second.GetReflection()->GetRepeatedMessage(second, &field, index));
-    }
-    return false;
+        });
+    });
+}
+
+/// 0 for a value that equals its default, so that -0.0 and 0.0 agree.
+size_t ValueHash(const WireMessage& message, const FieldDescriptor& field, int index) {
+    return WithValue(message, field, index, [](const auto& value) -> size_t {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_base_of_v<WireMessage, Value>) {
+            return MessageHash(value);
+        } else {
+            return value == Value{} ? 0 : std::hash<Value>{}(value);
+        }
+    });
 }
 
 /// Turns every -0.0 into 0.0, which is not written at all.
@@ -104,6 +119,25 @@ bool MessagesEqual(const WireMessage& first, const WireMessage& second) {
         }
     }
     return true;
+}
+
+size_t MessageHash(const WireMessage& message) {
+    const auto& type = *message.GetDescriptor();
+    const Reflection& reflection = *message.GetReflection();
+    size_t hash = 1;
+    for (int i = 0; i < type.field_count(); ++i) {
+        const FieldDescriptor& field = *type.field(i);
+        if (field.is_repeated()) {
+            size_t elements = 0;
+            for (int k = 0; k < reflection.FieldSize(message, &field); ++k) {
+                elements = elements * 31 + ValueHash(message, field, k);
+            }
+            hash ^= elements;
+        } else if (field.cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE || reflection.HasField(message, &field)) {
+            hash ^= ValueHash(message, field, -1);
+        }
+    }
+    return hash;
 }
 
 std::string Payload(const WireMessage& message) {

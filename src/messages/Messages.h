@@ -14,6 +14,9 @@ using WireMessage = google::protobuf::Message;
 /// equals 0.0; a sub-message that is present but empty differs from one that is absent.
 bool MessagesEqual(const WireMessage& first, const WireMessage& second);
 
+/// Agrees with MessagesEqual: equal messages have equal hashes.
+size_t MessageHash(const WireMessage& message);
+
 /// The bytes of a frame's payload. A -0.0 stays at home as 0.0 does: the server counts both as the default.
 std::string Payload(const WireMessage& message);
 
@@ -27,3 +30,8 @@ template <std::derived_from<google::protobuf::Message> Message>
 bool operator==(const Message& first, const Message& second) {
     return vantel::MessagesEqual(first, second);
 }
+
+template <std::derived_from<google::protobuf::Message> Message>
+struct std::hash<Message> {
+    size_t operator()(const Message& message) const { return vantel::MessageHash(message); }
+};

@@ -92,9 +92,12 @@ TEST(Messages, CompareFieldByField) {
     EXPECT_FALSE(withEmptyReward == LevelUpInfo());
     EXPECT_FALSE(MessagesEqual(Ping(), Pong()));
 
+    EXPECT_EQ(std::hash<GrantedItemPackInfo>()(pack), std::hash<GrantedItemPackInfo>()(GrantedItemPackInfo(pack)));
+
     HuntScore score;
     score.set_weight(-0.0);
     EXPECT_TRUE(score == HuntScore());
+    EXPECT_EQ(MessageHash(score), MessageHash(HuntScore()));
     score.set_weight(std::numeric_limits<double>::quiet_NaN());
     EXPECT_FALSE(score == HuntScore(score));
     RerollWeaponTraitReply rolls;
