@@ -28,6 +28,7 @@ int main(int argc, char** argv) try {
     options.dataDir = DefaultDataDir();
 
     CLI::App flags("The stand-in game server of Vantel.", "vantel-server");
+    flags.set_version_flag("--version", "vantel-server " VANTEL_VERSION);
     flags.add_option("--port", options.port, "The game's port; 0 takes a free one")->capture_default_str();
     flags.add_option("--http-port", options.httpPort, "The port for content and texts")->capture_default_str();
     flags.add_option("--listen", options.address, "The address to listen on")->capture_default_str();

@@ -3,6 +3,7 @@ source "$(dirname "$0")/common.sh"
 game=("$bin/vantel" --data-dir "$work/data")
 
 "$bin/vantel" --version | grep -q '^Vantel [0-9]'
+"$bin/vantel-server" --version | grep -q '^vantel-server [0-9]'
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "${game[@]}"
 # Also where no library may be tried that would print a complaint of its own beside it.
 said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "${game[@]}" 2>&1) && fail "it started"
