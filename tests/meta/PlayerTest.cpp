@@ -114,6 +114,17 @@ TEST_F(PlayerTest, PendingMoneyCountsAsOwned) {
     money.AddCurrencyFromTemp(SC, 100);
     EXPECT_EQ(money.Balance(SC), 60);
     EXPECT_EQ(money.tempSoftCurrency, 0);
+
+    // However much a server grants, a balance stops at the ends of its range.
+    constexpr int most = std::numeric_limits<int>::max();
+    money.tempSoftCurrency = int64_t{most} * 2;
+    money.AddCurrencyFromTemp(SC, most);
+    money.AddCurrencyFromTemp(SC, most);
+    EXPECT_EQ(money.Balance(SC), most);
+    EXPECT_EQ(money.tempSoftCurrency, 0);
+    money.Add(HC, -most);
+    money.Add(HC, -most);
+    EXPECT_EQ(money.Balance(HC), std::numeric_limits<int>::min());
 }
 
 TEST_F(PlayerTest, FeaturesOpenOnceAtTheirLevelOrCountOfHunts) {

@@ -68,6 +68,12 @@ int TruncateToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(Clamp(value, Limits::min(), Limits::max()));
 }
 
+int AddClamped(int value, int64_t change) {
+    using Limits = std::numeric_limits<int>;
+    const int64_t room = change > 0 ? int64_t{Limits::max()} - value : int64_t{Limits::min()} - value;
+    return static_cast<int>(value + (change > 0 ? std::min(change, room) : std::max(change, room)));
+}
+
 int FloorToInt(double value) {
     return TruncateToInt(std::floor(value));
 }

@@ -76,6 +76,8 @@ int CeilToInt(double value);
 /// Halves go to the even neighbour.
 int RoundToInt(double value);
 float Round(float value);
+/// A sum that stops at the limits of `int` instead of overflowing: amounts come from outside.
+int AddClamped(int value, int64_t change);
 
 /// Smooth noise in 0..1.
 float PerlinNoise(float x, float y);

@@ -142,11 +142,11 @@ void DuelManager::TryClaimCurrentDuel() {
 // The soft currency is left to the summary, which lands it.
 void DuelManager::ApplyResult(DuelState& duel, const ClaimCurrentDuelReply& result) {
     StateField<int>& trophies = m.playerManager->Model()->PublicInfo()->trophies;
-    trophies.SetValue(trophies.Value() + result.trophies_delta());
+    trophies.SetValue(AddClamped(trophies.Value(), result.trophies_delta()));
     duel.duelResultInfo.SetValue(std::make_shared<const ClaimCurrentDuelReply>(result));
     if (result.has_granted_booster()) m.rewardManager->AddDuelBoosterModel(result.granted_booster());
     StateField<int>& shells = m.rewardManager->ShellBoostersModel()->numberOfOwnedShells;
-    shells.SetValue(shells.Value() + result.shells_reward());
+    shells.SetValue(AddClamped(shells.Value(), result.shells_reward()));
 }
 
 }  // namespace vantel

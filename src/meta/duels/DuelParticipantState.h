@@ -17,7 +17,7 @@ using DuelAnimals = std::array<std::shared_ptr<AnimalModel>, 2>;
 class DuelParticipantState : public UpdatableState<DuelParticipantState> {
 public:
     void UpdateFromMsg(const DuelInfo::ParticipantInfo& info, const DuelAnimals& duelAnimals);
-    int TotalScore() const { return pickedAnimalScore.Value() + otherAnimalScore.Value(); }
+    int TotalScore() const { return AddClamped(pickedAnimalScore.Value(), otherAnimalScore.Value()); }
 
     StateField<PlayerPublicInfo> playerInfo;
     UpdatableList<std::shared_ptr<AnimalModel>> pickablePreys;

@@ -20,7 +20,9 @@ void CurrenciesModel::AddCurrencyFromTemp(Currency currency, int value) {
 }
 
 void CurrenciesModel::Add(Currency currency, int value) {
-    if (Currency_IsValid(currency)) (currency == HC ? hardCurrency : softCurrency).SetValue(Balance(currency) + value);
+    if (Currency_IsValid(currency)) {
+        (currency == HC ? hardCurrency : softCurrency).SetValue(AddClamped(Balance(currency), value));
+    }
 }
 
 }  // namespace vantel

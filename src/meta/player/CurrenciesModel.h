@@ -24,8 +24,8 @@ public:
     StateField<int> softCurrency;
     StateField<int> hardCurrency;
     /// Granted by the server, but not yet landed by the reward pop-up.
-    int tempSoftCurrency = 0;
-    int tempHardCurrency = 0;
+    int64_t tempSoftCurrency = 0;
+    int64_t tempHardCurrency = 0;
 
     VANTEL_STATE(CurrenciesModel, softCurrency, hardCurrency);
 };

@@ -30,7 +30,7 @@ void AddCurrencyAndTokens(Records& records, const auto& source) {
     for (const WeaponTokensInfo& tokens : source.weapon_tokens()) {
         if (const auto state = WeaponTokenState::GetState(tokens.weapon_token_id())) {
             records.emplace_back(tokens);
-            state->amount.SetValue(state->amount.Value() + tokens.amount());
+            state->amount.SetValue(AddClamped(state->amount.Value(), tokens.amount()));
         } else {
             ReportUnknown("token", tokens.weapon_token_id());
         }
