@@ -33,8 +33,8 @@ void ShadowMap::Update(GlDevice& device, const Light& light, std::span<const Cas
     const int setting = static_cast<int>(QualitySettings::Current().shadowResolution);
     const int side = light.shadowMapSide > 0 ? std::min(light.shadowMapSide, setting) : setting;
     if (!map || map->Width() != side) {
-        stillMap = std::make_shared<RenderTexture>(side, side, 24, 0, TextureFormat::Depth);
-        map = std::make_shared<RenderTexture>(side, side, 24, 0, TextureFormat::Depth);
+        stillMap = std::make_shared<RenderTexture>(side, side, 16, 0, TextureFormat::Depth);
+        map = std::make_shared<RenderTexture>(side, side, 16, 0, TextureFormat::Depth);
     }
     projection = Projection(light);
 

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 GLenum InternalFormat(TextureFormat format) {
-    if (format == TextureFormat::Depth) return GL_DEPTH_COMPONENT24;
+    if (format == TextureFormat::Depth) return GL_DEPTH_COMPONENT16;
     return format == TextureFormat::Red ? GL_R8 : GL_RGBA8;
 }
 
