@@ -1,3 +1,4 @@
+#include <cctype>
 #include <set>
 
 #include "tests/driven/DrivenTest.h"
