@@ -24,7 +24,8 @@ void MeasureFrames(benchmark::State& state, std::string_view controllerXml, int 
             templateName.empty() ? SceneObject::Create("animated") : Templates::Instantiate(templateName);
         object->AddComponent<Animator>()->SetController(controller);
     }
-    for (int frame = 0; frame < 60; ++frame) engine.Step();
+    // Ten seconds, so that every state has been visited before the measuring starts.
+    for (int frame = 0; frame < 600; ++frame) engine.Step();
 
     const size_t before = bench::AllocationCount();
     for ([[maybe_unused]] auto _ : state) engine.Step();
@@ -38,6 +39,16 @@ void FrameOf10WalkingAnimals(benchmark::State& state) {
                   model);
 }
 BENCHMARK(FrameOf10WalkingAnimals)->Unit(benchmark::kMicrosecond);
+
+/// Animals that go on from state to state, fading each into the next. Bar: no allocation.
+void FrameOf10AnimalsChangingState(benchmark::State& state) {
+    MeasureFrames(state, R"(<Controller model="cervus_canadensis" rootBone="Root">
+      <State name="Walk" clip="Walk" fade="0.3"><Go to="Graze" after="1"/></State>
+      <State name="Graze" clip="Idle0" fade="0.3"><Go to="Walk" after="1"/></State>
+    </Controller>)",
+                  10, model);
+}
+BENCHMARK(FrameOf10AnimalsChangingState)->Unit(benchmark::kMicrosecond);
 
 /// Most animators of the interface have played their clip and wait. Bar: 0.05 ms, and no allocation.
 void FrameOf1000RestingAnimators(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Allocations.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Services.h"
@@ -33,18 +34,23 @@ struct WindowOf500Graphics {
                 label->SetText(std::to_string(index * 37));
             }
         }
-        engine.Step(true);
+        // The first pictures find the room that the later ones use again.
+        for (int picture = 0; picture < 3; ++picture) DrawPicture();
     }
 
     void Measure(benchmark::State& state, const std::function<void()>& frame) {
         const auto layouts = Layout::RebuildCount();
         const auto joins = Services::Get<CanvasSystem>().JoinCount();
+        const size_t allocations = bench::AllocationCount();
         for ([[maybe_unused]] auto _ : state) frame();
+        // Before the counters, which allocate as they are added.
+        const size_t allocated = bench::AllocationCount() - allocations;
         const auto perFrame = [](auto count) {
             return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
         };
         state.counters["layouts"] = perFrame(Layout::RebuildCount() - layouts);
         state.counters["meshes"] = perFrame(Services::Get<CanvasSystem>().JoinCount() - joins);
+        state.counters["allocations"] = perFrame(allocated);
         state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
     }
 
@@ -59,7 +65,7 @@ struct WindowOf500Graphics {
     Ref<Text> label;
 };
 
-/// Bar: 20 draw calls, no layout and no mesh.
+/// Bar: 20 draw calls, no layout, no mesh and no allocation.
 void PictureOfUnchangedWindow(benchmark::State& state) {
     WindowOf500Graphics window;
     window.Measure(state, [&] { window.DrawPicture(); });

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameComponents.h"
+#include "bench/Allocations.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
@@ -37,7 +38,10 @@ struct Stage {
             display.Present();
         };
         draw();
+        const size_t before = bench::AllocationCount();
         for (auto iteration : state) draw();
+        state.counters["allocations"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - before),
+                                                           benchmark::Counter::kAvgIterations);
         state.counters["draw_calls"] = Graphics::Statistics().drawCalls;
         state.counters["triangles"] = Graphics::Statistics().triangles;
     }
@@ -78,7 +82,11 @@ BENCHMARK(PictureOfUnbatchedLocation)->Arg(0)->Unit(benchmark::kMillisecond)->Us
 void UndrawnFrameOfLocation(benchmark::State& state) {
     Stage stage(state);
     stage.Load();
+    for (int frame = 0; frame < 60; ++frame) stage.engine.Step();
+    const size_t before = bench::AllocationCount();
     for (auto iteration : state) stage.engine.Step();
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(UndrawnFrameOfLocation)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 

@@ -207,17 +207,20 @@ LoginReply Describe(const Turn& turn) {
 }
 
 AcceptPrivacyPolicyReply AcceptPrivacyPolicy(Turn& turn, const AcceptPrivacyPolicyRequest&) {
-    // The intro hunt follows, which the client plays, pays and counts without a word to us.
+    // The intro hunt follows, which the client plays, pays and counts without a word to us. Its prey is the animal of
+    // the first lure, and the profile's statistics count it as such.
     if (!turn.player.privacy_accepted() && turn.content.settings.isIntroEnabled) {
         backpack::Earn(turn, SC, turn.rules.newPlayer.introReward);
         turn.player.set_hunted_animals(turn.player.hunted_animals() + 1);
+        ++(*turn.player.mutable_hunts_by_animal())[turn.rules.newPlayer.lure];
     }
     turn.player.set_privacy_accepted(true);
     return {};
 }
 
 ChangeNameReply ChangeName(Turn& turn, const ChangeNameRequest& request) {
-    if (!turn.player.has_changed_name() && IsFitName(request.new_name())) {
+    // The settings offer a new name at any time, and the game shows it at once. Only the first is asked for unprompted.
+    if (IsFitName(request.new_name())) {
         turn.player.mutable_info()->set_name(request.new_name());
         turn.player.set_has_changed_name(true);
     }

@@ -152,8 +152,10 @@ void GameService::Play(Peer& peer, const std::function<std::unique_ptr<WireMessa
 
 void GameService::Deliver(Peer& peer, Turn& turn, const WireMessage* reply, int32_t requestNo) {
     seats[&peer] = {std::move(turn.player), turn.visit};
-    if (reply) peer.Send(*reply, requestNo);
-    for (const auto& push : turn.pushes) peer.Send(*push, 0);
+    std::vector<Peer::Outgoing> messages;
+    if (reply) messages.push_back({*reply, requestNo});
+    for (const auto& push : turn.pushes) messages.push_back({*push, 0});
+    peer.Send(messages);
 }
 
 }  // namespace server

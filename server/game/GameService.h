@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 
 #include "server/ServerOptions.h"
 #include "server/game/Turn.h"
@@ -14,8 +15,19 @@ class Peer {
 public:
     virtual ~Peer() = default;
 
-    /// `requestNo` is 0 for a push.
-    virtual void Send(const vantel::WireMessage& message, int32_t requestNo) = 0;
+    struct Outgoing {
+        const vantel::WireMessage& message;
+        /// 0 for a push.
+        int32_t requestNo;
+    };
+
+    /// Sends them in order, and counts them as sent all at once: whoever waits for the server to fall silent must
+    /// not take the pause between a reply and its pushes for the end.
+    virtual void Send(std::span<const Outgoing> messages) = 0;
+    void Send(const vantel::WireMessage& message, int32_t requestNo) {
+        const Outgoing one{message, requestNo};
+        Send(std::span(&one, 1));
+    }
     /// Cuts the connection; the client can resume.
     virtual void Disconnect() = 0;
     /// Cuts it for good; the client has to start again.

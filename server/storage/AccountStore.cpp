@@ -70,6 +70,11 @@ private:
     int status = SQLITE_OK;
 };
 
+/// Runs a statement that returns no rows.
+void Run(sqlite3* database, const char* text, const auto&... values) {
+    const Query done(database, text, values...);
+}
+
 }  // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& folder) : database(nullptr, sqlite3_close) {
@@ -99,7 +104,7 @@ void AccountStore::Transaction(const std::function<void()>& changes) {
 }
 
 int64_t AccountStore::Create() {
-    Query(database.get(), "INSERT INTO players SELECT IFNULL(MAX(id) + 1, ?), x'' FROM players", firstPlayerId);
+    Run(database.get(), "INSERT INTO players SELECT IFNULL(MAX(id) + 1, ?), x'' FROM players", firstPlayerId);
     return sqlite3_last_insert_rowid(database.get());
 }
 
@@ -114,7 +119,7 @@ Player AccountStore::Load(int64_t playerId) {
 
 void AccountStore::Save(const Player& player) {
     const std::string state = player.SerializeAsString();
-    Query(database.get(), "UPDATE players SET state = ? WHERE id = ?", Blob{state}, player.info().player_id());
+    Run(database.get(), "UPDATE players SET state = ? WHERE id = ?", Blob{state}, player.info().player_id());
 }
 
 std::string AccountStore::IssueAuthId(int64_t playerId) {
@@ -140,7 +145,7 @@ void AccountStore::Execute(const char* statements) {
 }
 
 void AccountStore::Remember(std::string_view kind, std::string_view key, int64_t playerId) {
-    Query(database.get(), "INSERT OR REPLACE INTO identities VALUES (?, ?, ?)", kind, Digest(key), playerId);
+    Run(database.get(), "INSERT OR REPLACE INTO identities VALUES (?, ?, ?)", kind, Digest(key), playerId);
 }
 
 std::optional<int64_t> AccountStore::Find(std::string_view kind, std::string_view key) {

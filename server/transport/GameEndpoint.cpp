@@ -68,13 +68,16 @@ public:
         if (frame.requestNo != 0) endpoint.game.Handle(*this, *request, frame.requestNo);
     }
 
-    void Send(const vantel::WireMessage& message, int32_t requestNo) override {
-        const int code = MessageCodeMap::GetCode(message);
-        sent.push_back(FrameCodec::Encode({code, lastSent + 1, requestNo, message.SerializeAsString()}));
-        ++lastSent;
-        if (sent.size() > framesKept) sent.pop_front();
+    void Send(std::span<const Outgoing> messages) override {
+        std::vector<std::string> frames;
+        for (const auto& [message, requestNo] : messages) {
+            const int code = MessageCodeMap::GetCode(message);
+            frames.push_back(FrameCodec::Encode({code, ++lastSent, requestNo, message.SerializeAsString()}));
+            sent.push_back(frames.back());
+            if (sent.size() > framesKept) sent.pop_front();
+        }
         Publish();
-        Write(sent.back());
+        for (const std::string& bytes : frames) Write(bytes);
     }
 
     void Disconnect() override {

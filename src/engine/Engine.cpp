@@ -41,8 +41,10 @@ void Engine::Step(bool draw) {
     Time::state.delta = Time::frameSeconds * Time::state.scale;
     Time::state.now += static_cast<double>(Time::state.scale) / Time::framesPerSecond;
 
-    RunDeferred();
+    // Deferred calls are the frame's logic too: what they send must not be answered in time for this frame's
+    // beginning, or a quick server would make the same run come out differently.
     Raise(FramePhase::Begin);
+    RunDeferred();
     RunFixedSteps();
     Raise(FramePhase::Pointer);
     world->RunFrameSteps();

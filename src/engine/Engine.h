@@ -52,7 +52,7 @@ public:
     static bool IsDrawing() { return Current().drawing; }
 
     static Event<>& On(FramePhase phase) { return Current().phases.at(static_cast<size_t>(phase)); }
-    /// Runs the callback at the start of the next frame.
+    /// Runs the callback at the start of the next frame, after the `Begin` phase.
     static void Defer(Callback<> callback);
     static bool HasDeferred() { return !Current().deferred.empty(); }
 

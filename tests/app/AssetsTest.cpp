@@ -1,6 +1,10 @@
+#include <regex>
+#include <set>
+
 #include "app/GameComponents.h"
 #include "core/content/json/Json.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/render/Material.h"
 #include "tests/support/GameTest.h"
 #include "ui/texts/Localizer.h"
@@ -77,6 +81,70 @@ TEST_F(Assets, BothLanguagesHaveTheSameTextsAndAllThatTheTemplatesName) {
             }
         }
     }
+}
+
+/// Whatever a template's components point at, as far as code can give a click to it: buttons and objects.
+std::set<const void*> PointedAt(SceneObject& root) {
+    std::set<const void*> targets;
+    for (const Ref<Component>& component : root.GetComponentsInChildren<Component>(Search::WithInactive)) {
+        for (const FieldInfo& field : component->Fields()) {
+            const void* value = field.In(static_cast<const Component*>(component.Get()));
+            const std::type_info& type = *field.type->id;
+            if (type == typeid(Ref<Button>)) targets.insert(static_cast<const Ref<Button>*>(value)->Get());
+            if (type == typeid(Ref<SceneObject>)) targets.insert(static_cast<const Ref<SceneObject>*>(value)->Get());
+            if (type == typeid(std::vector<Ref<Button>>)) {
+                for (const auto& one : *static_cast<const std::vector<Ref<Button>>*>(value)) targets.insert(one.Get());
+            }
+            if (type == typeid(std::vector<Ref<SceneObject>>)) {
+                for (const auto& one : *static_cast<const std::vector<Ref<SceneObject>>*>(value))
+                    targets.insert(one.Get());
+            }
+        }
+    }
+    return targets;
+}
+
+/// A component of the game beside a button, other than those that only dress it, gives it its click.
+bool HasOwnWiring(const Button& button) {
+    constexpr std::array faces{"vantel::ButtonAudioComponent", "vantel::ButtonBase", "vantel::ButtonAnimation",
+                               "vantel::UIColorAdjust"};
+    return std::ranges::any_of(button.Host().Components(), [&](const auto& component) {
+        const std::string type = TypeName(typeid(*component));
+        return type.starts_with("vantel::") && std::ranges::count(faces, type) == 0;
+    });
+}
+
+// A button that nothing answers is a dead end for a player. Looked at in the templates that stand for a whole screen or
+// element, where every piece has arrived; the kit's pieces and galleries are not screens of the game.
+TEST_F(Assets, EveryButtonThatCanShowHasSomeoneToAnswerIt) {
+    const std::regex use(R"re(\buse="([^"@]+)")re");
+    std::set<std::filesystem::path> builtOn;
+    for (const std::string& name : Resources::List("templates", ".xml")) {
+        const std::string text = Resources::ReadFile(Resources::Find("templates", name, {".xml"}).value());
+        for (std::sregex_iterator found(text.begin(), text.end(), use), end; found != end; ++found) {
+            if (const auto file = Resources::Find("templates", (*found)[1].str(), {".xml"})) builtOn.insert(*file);
+        }
+    }
+
+    size_t checked = 0;
+    for (const std::string& name : Resources::List("templates", ".xml")) {
+        // The earlier settings panel, which no screen opens, keeps the buttons that did nothing there.
+        if (name.starts_with("Kit/") || name == "Gui/Windows/Settings/OlderSettingsPanel") continue;
+        if (builtOn.contains(Resources::Find("templates", name, {".xml"}).value())) continue;
+        const Ref<SceneObject> root = Templates::Require(name);
+        const std::set<const void*> pointedAt = PointedAt(*root);
+        for (const Ref<Button>& button : root->GetComponentsInChildren<Button>(Search::WithInactive)) {
+            ++checked;
+            const SceneObject& host = button->Host();
+            if (button->HasListeners() || HasOwnWiring(*button)) continue;
+            if (pointedAt.contains(button.Get()) || pointedAt.contains(&host)) continue;
+            // Hidden for good, as nothing could show it; or a dimmer, which takes the touches meant for what lies
+            // below.
+            if (!host.IsActive() || host.Name() == "dimmer") continue;
+            ADD_FAILURE() << host.Path() << " in " << name << " answers no click";
+        }
+    }
+    EXPECT_GT(checked, 200U);
 }
 
 }  // namespace

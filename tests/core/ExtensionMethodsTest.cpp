@@ -2,6 +2,7 @@
 
 #include "core/content/SharedRecords.h"
 #include "core/util/BezierHelper.h"
+#include "core/util/Links.h"
 #include "tests/support/GameTest.h"
 
 namespace vantel {
@@ -30,6 +31,17 @@ TEST_F(Helpers, ADelayInRealTimeIgnoresTheTimeScale) {
     DelayedAction(*Game::Instance(), {this, [&] { heard += "real"; }}, 0.5f, true);
     Seconds(1);
     EXPECT_EQ(heard, "real");
+}
+
+TEST_F(Helpers, OpenOnlyWebAndMailAddressesThatCameWithTexts) {
+    ExpectError("is no web or mail address");
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/true", "intent://x", ""})
+        OpenLink(address);
+    for (const char* address : {"https://vantel.example/support", "HTTP://a.example", "mailto:help@vantel.example"})
+        OpenLink(address);
+    EXPECT_EQ(log.Count("is no web or mail address"), 5);
+    EXPECT_EQ(device->openedAddresses, (std::vector<std::string>{"https://vantel.example/support", "HTTP://a.example",
+                                                                 "mailto:help@vantel.example"}));
 }
 
 TEST(BezierHelper, TangentsAreTheSlopesOfTheirCurves) {

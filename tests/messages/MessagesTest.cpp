@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -68,6 +69,14 @@ TEST(Messages, HaveTheAgreedBytes) {
     BoosterInfo booster;
     booster.set_soft_currency(5);
     EXPECT_EQ(booster.SerializeAsString(), "\x20\x05");
+
+    // A double is written unless it equals 0.0, and -0.0 does.
+    DuelHunt hunt;
+    hunt.mutable_hunt()->set_weight(-0.0);
+    result.set_combo(-0.0);
+    EXPECT_EQ(Payload(hunt), "\x12\x00"s);
+    EXPECT_EQ(Payload(result), "\x08\x01");
+    EXPECT_TRUE(std::signbit(result.combo()));
 }
 
 TEST(Messages, CompareFieldByField) {
@@ -83,9 +92,17 @@ TEST(Messages, CompareFieldByField) {
     EXPECT_FALSE(withEmptyReward == LevelUpInfo());
     EXPECT_FALSE(MessagesEqual(Ping(), Pong()));
 
+    EXPECT_EQ(std::hash<GrantedItemPackInfo>()(pack), std::hash<GrantedItemPackInfo>()(GrantedItemPackInfo(pack)));
+
     HuntScore score;
+    score.set_weight(-0.0);
+    EXPECT_TRUE(score == HuntScore());
+    EXPECT_EQ(MessageHash(score), MessageHash(HuntScore()));
     score.set_weight(std::numeric_limits<double>::quiet_NaN());
     EXPECT_FALSE(score == HuntScore(score));
+    RerollWeaponTraitReply rolls;
+    rolls.add_rolls(1);
+    EXPECT_FALSE(rolls == RerollWeaponTraitReply());
 }
 
 TEST(Messages, MemberNamesAreInPascalCase) {

@@ -144,21 +144,24 @@ TEST_F(DuelsTest, ARestartLeadsBackToTheWindowOfThePhase) {
 
 TEST_F(DuelsTest, ADuelThatEndedInItsPickPhaseIsClaimedOnceAtTheRejoin) {
     LogIn();
-    const auto endUnheard = [&] {
-        FindDuel();
-        BeginLogin();
-        Server("duel end");
-    };
 
     // It ends between the login and the content, so it is claimed before the pop-up runs.
-    endUnheard();
+    FindDuel();
+    BeginLogin();
+    Server("duel end");
     FinishLogin();
     EXPECT_THAT(presenter->Take(), ElementsAre("DuelSummary"));
     EXPECT_EQ(Received("ClaimCurrentDuelRequest"), 1);
 
-    // It has ended before the login.
-    endUnheard();
-    editLogin = [](LoginReply& reply) { reply.mutable_duel()->set_pick_phase_seconds_left(60); };
+    // It has ended before the login, while no game was connected to hear of it; the login still shows it in its
+    // pick phase.
+    const auto duel = FindDuel();
+    StartGame();
+    SkipPast(duel->duelEndTime + 1min);
+    editLogin = [](LoginReply& reply) {
+        ASSERT_TRUE(reply.has_duel() && reply.duel().ready_to_claim());
+        reply.mutable_duel()->set_pick_phase_seconds_left(60);
+    };
     LogIn();
     Frames();
     EXPECT_THAT(presenter->Take(), ElementsAre("DuelSummary"));

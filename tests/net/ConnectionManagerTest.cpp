@@ -1,5 +1,6 @@
 #include "core/texts/LingroveManager.h"
 #include "engine/system/Preferences.h"
+#include "net/transport/TransportSettings.h"
 #include "tests/net/SessionFixture.h"
 
 namespace vantel {
@@ -194,6 +195,22 @@ TEST_F(ConnectionManagerTest, AnUnknownServerFallsBackOnTheFirstWhichNeedsAHost)
     StartSession();
     EXPECT_EQ(m.connectionManager->Transport(), nullptr);
     EXPECT_NO_THROW(m.connectionManager->Ping());
+}
+
+TEST(ConnectionConfig, SaysWhatMakesAnEntryUnusable) {
+    const std::pair<ConnectionConfig, std::string_view> faults[] = {
+        {{.id = "nowhere"}, "The server \"nowhere\" has no host"},
+        {{.id = "short", .host = "game.example", .pins = {std::string(62, 'a')}}, "The server \"short\" has the pin"},
+        {{.id = "odd", .host = "game.example", .pins = {std::string(64, 'g')}}, "The server \"odd\" has the pin"},
+    };
+    for (const auto& [config, complaint] : faults) {
+        EXPECT_THAT([&] { config.Transport(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(complaint)));
+    }
+    const ConnectionConfig pinned{.id = "pinned", .host = "game.example", .pins = {std::string(64, 'A')}};
+    CertificatePin expected{};
+    expected.fill(0xaa);
+    EXPECT_EQ(pinned.Transport().certificatePins, std::vector{expected});
 }
 
 }  // namespace

@@ -77,6 +77,25 @@ TEST_F(Accounts, ChoosingTheLocalAccountMovesTheLinkToIt) {
     EXPECT_EQ(offered, 0);
 }
 
+TEST_F(Accounts, ARestoreThatNamesNoAccountKeepsTheOneOnThisDevice) {
+    struct Answering final : LinkingAuthentication {
+        using LinkingAuthentication::RestartAs;
+        void Authenticate(bool /*silent*/, bool /*autoConnect*/) override {}
+        bool IsAuthenticated() const override { return false; }
+        void Logout(Callback<> /*onLogout*/) override {}
+        void Connect() override {}
+        void Restore() override {}
+    };
+    LogIn();
+    const std::string authId = Preferences::GetString(ConnectionManager::authIdKey);
+    const Ref<SocialManager> running = m.socialManager;
+    ExpectError("restored no account");
+    Answering::RestartAs("");
+    Frames(5);
+    EXPECT_TRUE(running) << "the game has not restarted";
+    EXPECT_EQ(Preferences::GetString(ConnectionManager::authIdKey), authId);
+}
+
 TEST_F(Accounts, TheSocialLinkIsMadeEvenIfTheButtonHasGoneAndCanBeUndone) {
     LogIn();
     const auto& linked = m.playerManager->Model()->PublicInfo()->facebookId;

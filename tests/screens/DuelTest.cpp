@@ -52,6 +52,21 @@ TEST_F(DuelScreensTest, TheEndOfASwapFreesTheButtonsUnlessThePlayerGaveUp) {
         EXPECT_FALSE(Visible<Button>(button)->Interactable()) << button;
 }
 
+TEST_F(DuelScreensTest, TheResultLocksTheHuntAndTheForfeitButNotTheLures) {
+    const auto duel = MakeDuel();
+    Windows().Push<DuelWindow>()->Setup(duel);
+    Play({"seconds 1"});
+    const auto button = [](const char* name) { return Visible<Button>(fmt::format("DuelWindow/{}", name)); };
+    const auto hunt = button("huntButton");
+    const auto forfeit = button("forfeitButton");
+    const auto swap = button("swapLureButton");
+    duel->duelResultInfo.SetValue(std::make_shared<ClaimCurrentDuelReply>(Wire<ClaimCurrentDuelReply>("result: WIN")));
+    EXPECT_FALSE(hunt->Interactable());
+    EXPECT_FALSE(forfeit->Interactable());
+    EXPECT_TRUE(swap->Interactable());
+    Play({"wait DuelSummaryWindow", "home"});
+}
+
 TEST_F(DuelScreensTest, OnlyTheOpponentsHuntsAreReported) {
     Windows().Push<DuelWindow>()->Setup(MakeDuel());
     Play(

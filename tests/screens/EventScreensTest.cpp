@@ -4,6 +4,7 @@
 #include "meta/events/EventsManager.h"
 #include "meta/ports/Presenter.h"
 #include "screens/events/EventRankings.h"
+#include "screens/events/EventTaskListElement.h"
 #include "screens/events/EventWindow.h"
 #include "tests/screens/ScreenTest.h"
 
@@ -107,6 +108,59 @@ TEST_F(EventScreensTest, ARecycledCardLeavesWithItsOwnEvent) {
           "expect-hidden extra7", "expect-visible extra6"});
     for (int swipe = 0; swipe < 5; ++swipe) Play({"drag 0.1 0.5 0.9 0.5", "seconds 1"});
     Play({"expect-visible ranger_trail", "expect-visible golden_antler"});
+}
+
+TEST_F(EventScreensTest, ATaskRowTakesItsWholeLookFromTheTaskItShowsNow) {
+    Preferences::SetInt("_LastSeenTabId_ranger_trail", 1);
+    Open("ranger_trail");
+    Play({"server event step ranger_trail trail_elk 5", "expect-visible trail_elk/doneImage"});
+    const auto event = EventOf("ranger_trail");
+    EventTabState& trailhead = *event->tabs.front();
+
+    // A row that the list hands over to another task forgets the one that it showed.
+    const auto row = Visible<EventTaskListElement>("trail_elk");
+    row->Setup(trailhead.tasks.at(1));
+    Play({"expect-hidden trail_packs/doneImage", "expect-visible trail_packs/linkImage", "tap trail_packs/taskButton",
+          "wait ShopWindow", "tap backButton", "wait EventWindow"});
+    row->Setup(trailhead.tasks.at(0));
+    Play({"expect-visible trail_elk/doneImage", "expect-hidden trail_elk/linkImage",
+          "expect-hidden trail_elk/taskButton"});
+
+    // The group's end locks the open tasks, and each later drawing keeps them locked.
+    trailhead.phase.SetValue(EventTabPhase::FINISHED);
+    Play({"expect-visible trail_packs/lockImage", "expect-hidden trail_packs/taskButton",
+          "expect-hidden trail_elk/lockImage"});
+    event->playerScore.SetValue(event->playerScore.Value());
+    trailhead.tasks.at(1)->stepsFinished.SetValue(1);
+    Play({"expect-visible trail_packs/lockImage", "expect-hidden trail_packs/linkImage"});
+    trailhead.phase.SetValue(EventTabPhase::STARTED);
+    Play({"expect-hidden trail_packs/lockImage", "expect-visible trail_packs/taskButton"});
+}
+
+TEST_F(EventScreensTest, ThresholdsOfEqualScoreFillTheBarsWithoutDividingByNothing) {
+    Play({R"(content {"events": {"ranger_trail": {"thresholdRewards": [
+              {"id": "first", "nameId": "event_threshold_1", "score": 50, "position": 0.3,
+               "iconClosed": {"assetName": "pack_bronze"}, "iconOpened": {"assetName": "pack_bronze_open"},
+               "reward": {"softCurrency": 1}},
+              {"id": "second", "nameId": "event_threshold_2", "score": 50, "position": 0.6,
+               "iconClosed": {"assetName": "pack_silver"}, "iconOpened": {"assetName": "pack_silver_open"},
+               "reward": {"softCurrency": 1}}]}}})",
+          "server advanced", "home"});
+    Preferences::SetInt("_LastSeenTabId_ranger_trail", 1);
+    Open("ranger_trail");
+    const auto event = EventOf("ranger_trail");
+    // The first is obtained before the score that it needs has come: nothing is reached yet of the second.
+    event->thresholds.front()->obtained.SetValue(true);
+    event->playerScore.SetValue(0);
+    EXPECT_THAT(Texts("EventTaskList/progress/label"), testing::ElementsAre("0%"));
+    event->playerScore.SetValue(50);
+    EXPECT_THAT(Texts("EventTaskList/progress/label"), testing::ElementsAre("100%"));
+    Play({"tap events_info_tab_label"});
+    const auto fill = Visible<RectTransform>("eventRewardLine/line/fill");
+    EXPECT_FLOAT_EQ(fill->AnchorMax().x, 0.6f);
+    event->playerScore.SetValue(0);
+    game.Frames(2);
+    EXPECT_FLOAT_EQ(fill->AnchorMax().x, 0.3f);
 }
 
 }  // namespace

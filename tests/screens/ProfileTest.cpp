@@ -3,9 +3,11 @@
 #include "engine/assets/Templates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scene.h"
 #include "meta/player/PlayerPublicInfoModel.h"
+#include "screens/bars/ProfileProgressBar.h"
 #include "screens/profile/PlayerInfo.h"
 #include "screens/profile/PlayerProfileStatPanel.h"
 #include "screens/profile/PlayerProfileWindow.h"
@@ -80,6 +82,35 @@ TEST_F(ProfileTest, TheSwitchesActAndALinkedAccountBringsItsPicture) {
     for (const char* line : {"tap profileButton", "tap closeButton"}) script.Execute(line);
     EXPECT_NE(Inspector::FindVisible("playerInfo/picture").at(0)->GetComponent<Image>()->GetSprite(),
               Manager::m.spriteManager->defaultAvatar);
+}
+
+TEST_F(ProfileTest, TheExperienceBarRunsFullForEachLevelGainedAndCopesWithTheLastLevel) {
+    Play({"tap albumButton"});
+    const auto fill = Visible<RectTransform>("profileProgressBar/fill");
+    const auto level = [](int number, int current, int next) {
+        PlayerLevelInfo info;
+        info.set_level(number);
+        info.set_current_level_xp(current);
+        info.set_next_level_xp(next);
+        Manager::m.playerManager->SetLevelInfo(info);
+    };
+    const int now = Manager::m.playerManager->Model()->PublicInfo()->level.Value();
+    level(now + 2, 30, 120);
+    int fullRuns = 0;
+    float previous = fill->AnchorMax().x;
+    for (int frame = 0; frame < 4 * Time::framesPerSecond; ++frame) {
+        game.Frames(1);
+        if (previous > 0.99f && fill->AnchorMax().x < 0.1f) ++fullRuns;
+        previous = fill->AnchorMax().x;
+    }
+    EXPECT_EQ(fullRuns, 2);
+    EXPECT_NEAR(previous, 0.25f, 0.001f);
+
+    for (const auto& [current, shown] : {std::pair{500, 1.f}, {0, 0.0001f}}) {
+        level(now + 2, current, 0);
+        game.Frames(2 * Time::framesPerSecond);
+        EXPECT_NEAR(fill->AnchorMax().x, shown, 0.0001f) << "a last level with " << current << " experience";
+    }
 }
 
 TEST_F(ProfileTest, TheOlderPanelsStillFillThemselves) {

@@ -5,6 +5,8 @@
 #include "screens/championships/ChampionshipRewardIcons.h"
 #include "screens/championships/ChampionshipWindow.h"
 #include "screens/rankings/AnimalRankingPanel.h"
+#include "screens/rankings/DetailedAnimalRanking.h"
+#include "screens/rankings/RankingWindow.h"
 #include "tests/online/OnlineTest.h"
 #include "tests/screens/ScreenTest.h"
 
@@ -29,6 +31,20 @@ TEST_F(RankingScreensTest, AnimalRowsRoundHalvesToEvenAndBrokenOnesAreSkipped) {
                                   nullptr);
     EXPECT_THAT(Texts("AnimalRankingElement/points"), testing::UnorderedElementsAre("12", "13", "14"));
     EXPECT_THAT(Texts("AnimalRankingElement/positionText"), testing::UnorderedElementsAre("999", "999+", "---"));
+}
+
+TEST_F(RankingScreensTest, AnAnimalsHuntersLackingAPlayerOrACatchAreSkipped) {
+    Play({"tap rankingButton", "tap \"Wild Boar\"", "seconds 1"});
+    const auto ranking = Windows().GetWindow<RankingWindow>()->GetComponentInChildren<DetailedAnimalRanking>();
+    ranking->OnRankingReply(Wire<GetPreyRankingReply>(R"(top [
+        {rank: 1 huntScore {score: 90}},
+        {rank: 2 playerData {player_id: 7}},
+        {rank: 3 playerData {player_id: 8} huntScore {score: 70 stars: 4}}])"),
+                            AnimalModel::GetModel("sus_scrofa"));
+    EXPECT_THAT(Texts("DetailedAnimalRankingElement/points/amount"), ElementsAre("70"));
+    // Without its own entry the player stands last, unplaced.
+    EXPECT_THAT(Texts("detailed/playerSlot/positionText"), ElementsAre("---"));
+    Play({"expect-visible detailed/playerSlot/currentPlayerBackground"});
 }
 
 TEST_F(RankingScreensTest, OnlyTheLastChoiceFillsTheDuelRanking) {
@@ -86,7 +102,12 @@ TEST_F(RankingScreensTest, AClaimedRewardIconReportsBothPartsOfItsAnimation) {
 
 TEST_F(RankingScreensTest, AnEndWithoutRewardsJustCloses) {
     Presenter::Current().ShowChampionshipReward(57, 12, {}, {}, "");
-    Play({"expect No reward this time", "expect-no Your rewards", "tap \"CONTINUE\"", "wait MainWindow 0.2"});
+    Play({"expect No reward this time", "expect-no Your rewards", "expect 57", "tap \"CONTINUE\"",
+          "wait MainWindow 0.2"});
+    // Without a score there was no place.
+    Presenter::Current().ShowChampionshipReward(0, 0, {}, {}, "");
+    Play({"wait ChampionshipRewardWindow", "seconds 1"});
+    EXPECT_THAT(Texts("positionAmount"), testing::ElementsAre("---"));
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "meta/Common.h"
 #include "meta/player/BackpackModel.h"
 #include "screens/lures/CardStatsUtils.h"
 #include "screens/lures/LureCard.h"
 #include "screens/rewards/RewardInfo.h"
-
 #include "screens/shop/slots/CardShopSlots.h"
 #include "screens/shop/slots/OfferShopSlot.h"
 #include "tests/online/OnlineTest.h"
@@ -42,6 +42,27 @@ TEST_F(ShopTest, LeavesOutOffersThatItCannotShow) {
     });
     EXPECT_TRUE(errors.Take("Something wrong with shop offer daily_gift"));
     Play({"expect-hidden OfferShopSlot", "expect-no Daily Gift", "expect Elk"});
+}
+
+TEST_F(ShopTest, AListLeftWithSeparatorsAloneKeepsItsTabWhenMoved) {
+    OpenShopWith("", [](ShopItemInfo& offer) {
+        offer.mutable_reward()->Clear();
+        offer.mutable_layout()->set_shop_template(
+            offer.layout().shop_template() == "OfferShopSlot" ? "NoSuchSlot" : offer.layout().shop_template());
+        offer.set_separated(true);
+    });
+    EXPECT_TRUE(errors.Take("Something wrong with shop offer"));
+    Play({"expect-no Daily Gift", "expect-hidden OfferShopSlot"});
+    const auto shop = Windows().GetCurrentWindow();
+    const auto activeTabs = [&] {
+        return std::ranges::count_if(shop->GetComponentsInChildren<Button>(), [](const Ref<Button>& button) {
+            return button->Host().Name().starts_with("ShopTabButton") && !button->Interactable();
+        });
+    };
+    EXPECT_EQ(activeTabs(), 1);
+    // Too few to scroll under a finger, so the list is told that it moved.
+    shop->GetComponentInChildren<ScrollView>()->onValueChanged(Vec2(0.5f));
+    EXPECT_EQ(activeTabs(), 1);
 }
 
 TEST_F(ShopTest, AMissingPreviewLeavesTheShopUsable) {

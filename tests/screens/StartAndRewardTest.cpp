@@ -2,6 +2,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "locations/Location.h"
+#include "locations/LocationManager.h"
 #include "meta/player/PlayerManager.h"
 #include "meta/world/LureModel.h"
 #include "screens/championships/RewardsInfoWindow.h"
@@ -99,6 +101,17 @@ TEST_F(StartTest, TheBarRunsToItsEndOnceLoadedAndCyclesItsTextsWhileLoadingLasts
     }
     EXPECT_EQ(texts.size(), 6U) << "each of the six texts once, and the last one from then on";
     EXPECT_EQ(std::set(texts.begin(), texts.end()).size(), texts.size());
+}
+
+TEST_F(StartTest, TheLocationLoadsHiddenUnderTheSplashAndShowsOnceItGoes) {
+    LocationManager& locations = *Manager::m.locationManager;
+    ASSERT_TRUE(game.RunUntil([&] { return static_cast<bool>(locations.CurrentLocation()); }, 10));
+    EXPECT_FALSE(locations.CurrentLocation()->Host().IsActive());
+    EXPECT_FALSE(locations.LocationVisible());
+    Play({"expect WELCOME"});
+    EXPECT_FALSE(locations.CurrentLocation()->Host().IsActive()) << "the consent panel is on the splash";
+    Play({"tap acceptButton", "wait LocationStaticIntroWindow 2"});
+    EXPECT_TRUE(locations.CurrentLocation()->Host().IsActive());
 }
 
 TEST_F(StartTest, EveryStartThatGetsPastTheSplashIsCountedButOneThatNeedsAnUpdate) {

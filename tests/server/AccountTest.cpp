@@ -38,7 +38,7 @@ TEST_F(ServerTest, KeepsAccountsOverARestartWithoutStoringTheirIds) {
     Ask<AcceptPrivacyPolicyReply>(AcceptPrivacyPolicyRequest());
     EXPECT_TRUE(Ask<ChangeNameReply>(Make<ChangeNameRequest>("new_name: ' '")).name_change_available());
     EXPECT_FALSE(Ask<ChangeNameReply>(Make<ChangeNameRequest>("new_name: 'Ada'")).name_change_available());
-    Ask<ChangeNameReply>(Make<ChangeNameRequest>("new_name: 'Bob'"));
+    EXPECT_FALSE(Ask<ChangeNameReply>(Make<ChangeNameRequest>("new_name: 'Bob'")).name_change_available());
     for (const auto& file : std::filesystem::directory_iterator(options.dataDir)) {
         EXPECT_EQ(engine::Resources::ReadFile(file).find(authId), std::string::npos) << file;
     }
@@ -46,9 +46,11 @@ TEST_F(ServerTest, KeepsAccountsOverARestartWithoutStoringTheirIds) {
     StartServer();
     const LoginReply after = LogIn();
     EXPECT_EQ(after.info().player_id(), before.info().player_id());
-    EXPECT_EQ(after.info().name(), "Ada");
+    EXPECT_EQ(after.info().name(), "Bob") << "a later name is kept as well";
     EXPECT_TRUE(after.privacy_policy_accepted());
     EXPECT_EQ(after.soft_currency(), before.soft_currency() + 50) << "the intro pays once";
+    const auto stats = Ask<GetPlayerProfileStatsReply>(GetPlayerProfileStatsRequest()).player_stats();
+    EXPECT_THAT(stats, Contains(Property(&PlayerStatInfo::value, fmt::format("{}:1", elk)))) << "and its prey counts";
     EXPECT_EQ(log.Count(authId), 0);
 }
 

@@ -51,22 +51,38 @@ Rect RectOf(const SceneObject& object) {
 }
 
 float RingRadius(std::string_view name) {
-    const SceneObject& ring = *Part(name);
-    if (!ring.IsActive()) return 0;
+    const Ref<SceneObject> found = Part(name);
+    if (!found || !found->IsActive()) return 0;
+    const SceneObject& ring = *found;
     const Material& material = *ring.GetComponent<Image>()->GetMaterial();
     const float distance = (material.GetFloat("_DistanceMin") + material.GetFloat("_DistanceMax")) / 2;
     return distance * RectOf(ring).Width() / Screen::Size().y;
 }
 
-/// Whether the crosshair would pass no part of the animal if it swung on, away from the heart and a little to either
-/// side.
-bool IsSwingClearOf(Animal& animal) {
-    const SceneObject& eye = Manager::m.cameraManager->locationCamera->Host();
-    const Vec3 toHeart = Normalized(animal.lungs->Position() - eye.Position());
-    for (const float reach : {0.8f, 1.0f, 1.2f, 1.4f, 1.6f, 1.9f}) {
-        for (const float degrees : {-12.0f, 0.0f, 12.0f}) {
-            const Vec3 direction = AngleAxis(degrees, toHeart) * LerpUnclamped(toHeart, eye.Forward(), reach);
-            if (animal.ColliderHelper()->Raycast({eye.Position(), direction})) return false;
+Camera& Eye() {
+    return *Manager::m.cameraManager->CurrentMinigameCamera();
+}
+
+/// In heights of the screen, from its middle.
+Vec2 OnScreen(Vec3 point) {
+    const Camera& eye = Eye();
+    return (Vec2(eye.WorldToViewportPoint(point)) - 0.5f) * Vec2(eye.Aspect(), 1);
+}
+
+/// Whether a crosshair at that place would miss every animal, and would still miss if it were a little off: the edge of
+/// an outline, and legs that swing, are no place to aim a miss.
+bool IsClearAt(Vec2 place, float heartRadius) {
+    constexpr float room = 0.04f;
+    constexpr int around = 8;
+    const Camera& eye = Eye();
+    for (const Ref<Animal>& animal : Scenes::FindAll<Animal>()) {
+        if (glm::length(OnScreen(animal->lungs->Position()) - place) < heartRadius + room) return false;
+        for (int step = 0; step <= 2 * around; ++step) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(step) / around;
+            const float reach = step == 0 ? 0 : step <= around ? room : room / 2;
+            const Vec2 point = place + reach * Vec2(std::cos(angle), std::sin(angle));
+            const Ray ray = eye.ViewportPointToRay(point / Vec2(eye.Aspect(), 1) + 0.5f);
+            if (animal->ColliderHelper()->Raycast(ray)) return false;
         }
     }
     return true;
@@ -111,6 +127,8 @@ void Hunter::Play() {
         if (Time::Real() - start > longestHuntSeconds) throw Failure("the hunt does not end");
         right.Step();
         unseen.push_back(Look());
+        taken.push_back(unseen.back());
+        if (taken.size() > 3) taken.pop_front();
         if (unseen.size() <= reactionFrames) continue;
         sights.push_back(unseen.front());
         unseen.pop_front();
@@ -123,23 +141,48 @@ void Hunter::Play() {
 
 Hunter::Sight Hunter::Look() {
     const Ref<AMinigame> minigame = CurrentMinigame();
-    if (!minigame->IsEnabled()) return {};
+    if (!minigame->IsEnabled()) {
+        turns.clear();
+        return {};
+    }
 
-    Sight sight{.isAiming = true};
+    Sight sight{.isAiming = true, .frame = Time::Frame()};
     const Ref<ManualAimMinigame> amongSeveral = minigame.As<ManualAimMinigame>();
     const Ref<Animal> animal =
         amongSeveral ? amongSeveral->GetClosestAnimal() : Manager::m.huntingManager->Gameplay()->HuntedAnimal();
-    const Vec2 heart = Manager::m.cameraManager->locationCamera->WorldToScreenPoint(animal->lungs->Position());
-    sight.heart = (heart - Screen::Size() / 2.0f) / Screen::Size().y;
+    sight.heart = OnScreen(animal->lungs->Position());
     if (const Ref<SceneObject> gauge = Part("zoomGauge"))
         sight.zoom = gauge->FindDescendant("fill")->GetComponent<Image>()->FillAmount();
     if (Display().As<NewGameHUD>()) sight.pointer = RectTransform::Of(*Part("pointer"))->AnchorMin().x;
     if (Display().As<TapZoomHUD>()) {
         sight.playerRing = RingRadius("playerRing");
         sight.goalRing = RingRadius("goalRing");
-        sight.isClear = sight.playerRing == 0 && IsSwingClearOf(*animal);
+        if (sight.playerRing > 0) turns.clear();
+        if (sight.playerRing == 0) ForeseeTurn(sight);
+    } else if (aim == Aim::Miss && !Display().As<NewGameHUD>()) {
+        sight.isClear = IsClearAt({0, 0}, RingRadius("goalRing"));
     }
     return sight;
+}
+
+void Hunter::ForeseeTurn(Sight& sight) {
+    // The swing runs at an even pace from one side to the other and turns back sharply; the turns keep a beat.
+    constexpr uint64_t steadyBeat = 2;
+    if (taken.size() < 2 || taken.back().playerRing > 0 || taken.front().playerRing > 0) return;
+    const Vec2 before = taken.back().heart - taken[taken.size() - 2].heart;
+    const Vec2 velocity = sight.heart - taken.back().heart;
+    if (glm::dot(before, velocity) < 0) turns.push_back(taken.back().frame);
+    if (turns.size() < 3) return;
+    const uint64_t beat = turns.back() - turns[turns.size() - 2];
+    const uint64_t lastBeat = turns[turns.size() - 2] - turns[turns.size() - 3];
+    if (std::max(beat, lastBeat) - std::min(beat, lastBeat) > steadyBeat || beat <= reactionFrames) return;
+    const uint64_t turn = turns.back() + beat;
+    if (turn <= sight.frame) return;
+    sight.turnFrame = turn;
+    // Until the turn the crosshair goes on as it goes, and the animal, which hardly moves against the heart, stays as
+    // it is in this picture.
+    const Vec2 pace = (sight.heart - taken[taken.size() - 2].heart) / 2.0f;
+    sight.isTurnClear = IsClearAt(-pace * static_cast<float>(turn - sight.frame), RingRadius("fillRing"));
 }
 
 template <class T>
@@ -194,8 +237,9 @@ void Hunter::PlayTapZoom() {
         isMoment = aim == Aim::Miss || isToldTo || (isShrinking && Expected(&Sight::playerRing) < Seen().goalRing / 2);
     } else {
         const float miss = glm::length(Expected(&Sight::heart));
-        const bool isLeaving = Seen().isClear && miss > std::max(glm::length(Seen().heart), 4 * onTargetRadius);
-        isMoment = aim == Aim::Win ? miss < 1.5f * onTargetRadius : isLeaving;
+        // A miss is timed to land on a turn of the swing that was seen to stand clear of the animal.
+        const bool isClearTurnDue = Seen().isTurnClear && Seen().turnFrame == Time::Frame() + 1;
+        isMoment = aim == Aim::Win ? miss < 1.5f * onTargetRadius : isClearTurnDue;
     }
     if (isMoment) right.Tap(stickPlace * Screen::Size());
 }
@@ -218,7 +262,8 @@ void Hunter::PlayWithStick(float gain, float zoomWanted) {
     const float tolerance = onTargetRadius * (1 + Clamp01(static_cast<float>(framesReady) / patientFrames));
     const bool isSure =
         framesReady > 0 && std::max(glm::length(Seen().heart) / 2, glm::length(Expected(&Sight::heart))) < tolerance;
-    if (aim == Aim::Win ? isSure : Seen().heart.y < -0.2f) TapButton("shootButton");
+    // A miss goes on upwards, so a place that was clear with room to spare stays clear.
+    if (aim == Aim::Win ? isSure : Seen().isClear && Seen().heart.y < 0) TapButton("shootButton");
 }
 
 }  // namespace vantel::drive

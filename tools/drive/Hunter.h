@@ -32,8 +32,13 @@ private:
         /// The radii of the tap-zoom rings; the player's is 0 once it has gone.
         float playerRing = 0;
         float goalRing = 0;
-        /// In the tap-zoom shooting stage: the crosshair is swinging past the animal.
+        /// Where the crosshair would pass no animal, with room to spare.
         bool isClear = false;
+        uint64_t frame = 0;
+        /// In the tap-zoom shooting stage: the next turn of the swing, when its beat is known, and whether the
+        /// crosshair will stand clear of the animal there.
+        std::optional<uint64_t> turnFrame;
+        bool isTurnClear = false;
     };
 
     class Thumb {
@@ -52,7 +57,9 @@ private:
         int restingFrames = 0;
     };
 
-    static Sight Look();
+    Sight Look();
+    /// Reads the beat of the tap-zoom swing from the turns seen so far, and foresees the next turn.
+    void ForeseeTurn(Sight& sight);
     static bool IsTutorial();
     const Sight& Seen() const { return sights.back(); }
     /// Where a thing that was seen will have got to by now.
@@ -76,6 +83,9 @@ private:
     Vec2 steadyPull{0};
     int framesReady = 0;
     int framesAiming = 0;
+    /// The last few pictures as they were taken, and the frames in which the swing turned back.
+    std::deque<Sight> taken;
+    std::vector<uint64_t> turns;
 };
 
 }  // namespace vantel::drive

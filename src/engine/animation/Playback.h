@@ -47,6 +47,8 @@ public:
     /// Time can change nothing any more.
     bool IsStill() const { return state->scrub >= 0 || (time >= length && !(state->loop && length > 0)); }
     Vec4 EntryValue(int property) const { return entryValues[property]; }
+    /// For a visit that is over: gives up its entry values, so that the next one can use their room.
+    std::vector<Vec4> TakeEntryValues() { return std::move(entryValues); }
 
     void FollowParameters(std::span<const float> parameters);
     /// The seconds until the next call, timed transition or end of the clip.

@@ -212,7 +212,9 @@ void StateMachine::Enter(LayerRun& layer, const State& state, float fadeSeconds)
     const bool isFirst = layer.current.Visited() == nullptr;
     // The state that is left may have been entered in this same step, and its values not been applied yet.
     if (!isFirst) Evaluate(layer);
-    std::vector<Vec4> entry;
+    // Entry values go from visit to visit, so that walking through the states allocates nothing.
+    std::vector<Vec4> entry = std::exchange(layer.spareEntry, {});
+    entry.clear();
     for (int index = 0; index < std::ssize(properties); ++index) {
         const BoundProperty& property = properties[index];
         entry.push_back(layer.output.Has(index) ? layer.output[index]
@@ -221,12 +223,22 @@ void StateMachine::Enter(LayerRun& layer, const State& state, float fadeSeconds)
     }
     if (!isFirst) Settle(layer, state);
 
-    layer.previous.reset();
-    if (!isFirst && fadeSeconds > 0 && layer.Fade() == 1) layer.previous = std::move(layer.current);
+    Retire(layer);
+    if (!isFirst && fadeSeconds > 0 && layer.Fade() == 1) {
+        layer.previous = std::move(layer.current);
+    } else if (layer.spareEntry.capacity() == 0) {
+        layer.spareEntry = layer.current.TakeEntryValues();
+    }
     layer.current = Playback(state, std::move(entry), layer.data->additive);
     layer.current.FollowParameters(parameters);
     layer.fadeSeconds = fadeSeconds;
     layer.fadedSeconds = 0;
+}
+
+void StateMachine::Retire(LayerRun& layer) {
+    if (!layer.previous) return;
+    if (layer.spareEntry.capacity() == 0) layer.spareEntry = layer.previous->TakeEntryValues();
+    layer.previous.reset();
 }
 
 void StateMachine::Settle(LayerRun& layer, const State& next) {
@@ -258,7 +270,7 @@ void StateMachine::Notify(const LayerRun& layer, void (StateBehaviour::*hook)(An
 
 Vec3 StateMachine::AdvanceLayer(LayerRun& layer, float seconds) {
     layer.fadedSeconds = std::min(layer.fadedSeconds + seconds, layer.fadeSeconds);
-    if (layer.Fade() == 1) layer.previous.reset();
+    if (layer.Fade() == 1) Retire(layer);
     const Vec3 fadingOut = layer.previous ? layer.previous->Coast(seconds) : Vec3(0);
     return Lerp(fadingOut, layer.current.Advance(seconds), layer.Fade());
 }

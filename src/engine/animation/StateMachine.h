@@ -47,6 +47,8 @@ private:
         Pose output;
         /// For each any-state transition: its conditions have been false since it was last taken.
         std::vector<bool> armed;
+        /// Room for the entry values of the next visit, taken from one that ended.
+        std::vector<Vec4> spareEntry;
 
         float Fade() const { return fadedSeconds < fadeSeconds ? fadedSeconds / fadeSeconds : 1; }
     };
@@ -59,6 +61,8 @@ private:
     uint32_t LatestTrigger(const Transition& transition) const;
     bool TakeTransition(LayerRun& layer);
     void Enter(LayerRun& layer, const State& state, float fadeSeconds);
+    /// Ends the visit that is fading out.
+    static void Retire(LayerRun& layer);
     void Settle(LayerRun& layer, const State& next);
     void Notify(const LayerRun& layer, void (StateBehaviour::*hook)(Animator&, const AnimatorStateInfo&));
 

@@ -6,8 +6,8 @@
 namespace engine {
 
 std::vector<Ref<Camera>> Camera::All() {
-    std::vector<Ref<Camera>> cameras = RenderWorld::Get().cameras;
-    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    std::vector<Ref<Camera>> cameras;
+    RenderWorld::Get().SortedCameras(cameras);
     return cameras;
 }
 

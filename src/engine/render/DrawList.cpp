@@ -14,10 +14,12 @@ void DrawList::FreezeMaterials() {
 }
 
 void DrawList::Draw(GlDevice& device, const GlDevice::View& view) {
-    std::ranges::stable_sort(items, {}, [](const Item& item) {
+    // Equals keep their order through the place that each item took, and so need no stable sort and its buffer.
+    std::ranges::sort(items, {}, [](const Item& item) {
         const int queue = item.material->queue;
         const bool solid = queue < Material::skyQueue;
-        return std::tuple(!solid, solid ? 0 : item.sortingOrder, queue, solid ? item.distance : -item.distance);
+        return std::tuple(!solid, solid ? 0 : item.sortingOrder, queue, solid ? item.distance : -item.distance,
+                          item.order);
     });
     for (const Item& item : items) {
         device.Draw({item.mesh.get(), item.mesh->SubMesh(item.subMesh), item.material.get(), item.matrix}, view);

@@ -18,6 +18,9 @@ struct BlitAssets {
 
     Mesh triangle;
     std::shared_ptr<Material> copy = Resources::Require<Material>("Blit");
+    // Kept from blit to blit, so that a picture's effects allocate nothing once they have run.
+    Material cover;
+    GlDevice::View view;
 };
 
 }  // namespace
@@ -48,10 +51,12 @@ void Graphics::Blit(Texture& source, RenderTexture* destination, const Material*
     if (!material && rendered && target.Samples() == 0) return device->Copy(*rendered, target);
 
     auto& assets = Services::Get<BlitAssets>();
-    Material cover = material ? *material : *assets.copy;
+    Material& cover = assets.cover;
+    cover = material ? *material : *assets.copy;
     cover.depthTest = false;
     cover.cull = CullMode::Off;
-    GlDevice::View view;
+    GlDevice::View& view = assets.view;
+    view.values.Clear();
     view.values.SetMatrix("_VP", Mat4(1));
     view.values.SetVector("_MainTexel", Vec4(1.f / source.Width(), 1.f / source.Height(), 0, 0));
     view.values.SetVector("_TargetSize",
@@ -64,6 +69,10 @@ void Graphics::Blit(Texture& source, RenderTexture* destination, const Material*
                   .pass = pass},
                  view);
     device->Unbind();
+    // Nothing that the material or the view points at, such as a temporary target, is held beyond the blit.
+    cover.Clear();
+    cover.shader.reset();
+    view.values.Clear();
 }
 
 std::shared_ptr<RenderTexture> Graphics::Temporary(int width, int height, int depthBits, int samples) {

@@ -21,6 +21,9 @@ public:
     Vec3 shadowArea{0};
     /// The layers that throw them.
     LayerMask shadowMask = LayerMask::All();
+    /// The side of its shadow map in texels, never above the quality setting's; 0 takes the setting's. A small area
+    /// needs fewer texels for the same sharpness, and the map with its cache of still casters costs 8 bytes a texel.
+    int shadowMapSide = 0;
 
 protected:
     void OnEnable() override;
@@ -31,7 +34,7 @@ private:
 
     std::unique_ptr<ShadowMap> shadowMap;
 
-    VANTEL_FIELDS(Light, Component, color, intensity, shadowArea, shadowMask);
+    VANTEL_FIELDS(Light, Component, color, intensity, shadowArea, shadowMask, shadowMapSide);
 };
 
 /// The whole lighting of a small stage, without fog. It lights only the cameras that name it.

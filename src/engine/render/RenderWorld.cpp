@@ -29,9 +29,11 @@ void SetAmbient(ShaderValues& values, Color sky, Color equator, Color ground) {
     values.SetVector("_AmbientGround", Linear(ground));
 }
 
-GlDevice::View MakeView(const Mat4& viewProjection, Vec3 position, const Texture& target, const Light* light) {
-    GlDevice::View view;
+void MakeView(GlDevice::View& view, const Mat4& viewProjection, Vec3 position, const Texture& target,
+              const Light* light) {
+    view.flipped = false;
     ShaderValues& values = view.values;
+    values.Clear();
     values.SetMatrix("_VP", viewProjection);
     values.SetVector("_CameraPosition", Vec4(position, 1));
     values.SetVector("_TargetSize", Vec4(target.Width(), target.Height(), 1.f / target.Width(), 1.f / target.Height()));
@@ -41,7 +43,7 @@ GlDevice::View MakeView(const Mat4& viewProjection, Vec3 position, const Texture
 
     if (const auto* stage = dynamic_cast<const StageLight*>(light)) {
         SetAmbient(values, stage->ambientSkyColor, stage->ambientEquatorColor, stage->ambientGroundColor);
-        return view;
+        return;
     }
     const RenderSettings& settings = RenderSettings::Current();
     const bool flat = settings.ambientMode == AmbientMode::Flat;
@@ -52,7 +54,6 @@ GlDevice::View MakeView(const Mat4& viewProjection, Vec3 position, const Texture
         const float depth = std::max(settings.fogEndDistance - settings.fogStartDistance, 0.001f);
         values.SetVector("_FogRange", Vec4(settings.fogStartDistance, 1 / depth, 0, 0));
     }
-    return view;
 }
 
 Quat FaceRotation(int face) {
@@ -83,18 +84,20 @@ void RenderWorld::Remove(Renderer& renderer) {
 }
 
 std::shared_ptr<RenderTexture> RenderWorld::Temporary(int width, int height, int depthBits, int samples) {
-    auto wanted = std::make_shared<RenderTexture>(std::max(1, width), std::max(1, height), depthBits, samples);
-    const auto shape = [](const RenderTexture& texture) {
-        return std::tuple(texture.Width(), texture.Height(), texture.HasDepth(), texture.Samples());
-    };
+    width = std::max(1, width);
+    height = std::max(1, height);
+    samples = samples > 1 ? samples : 0;
     for (PooledTarget& pooled : pool) {
-        if (pooled.texture.use_count() == 1 && shape(*pooled.texture) == shape(*wanted)) {
+        const RenderTexture& texture = *pooled.texture;
+        if (pooled.texture.use_count() == 1 && texture.Width() == width && texture.Height() == height &&
+            texture.HasDepth() == (depthBits > 0) && texture.Samples() == samples) {
             pooled.lastPicture = Engine::PictureCount();
             return pooled.texture;
         }
     }
-    pool.push_back({wanted, Engine::PictureCount()});
-    return wanted;
+    auto made = std::make_shared<RenderTexture>(width, height, depthBits, samples);
+    pool.push_back({made, Engine::PictureCount()});
+    return made;
 }
 
 const std::shared_ptr<RenderTexture>& RenderWorld::ScreenTexture() {
@@ -111,12 +114,16 @@ void RenderWorld::RenderFrame() {
     device = Engine::IsDrawing() ? GlDevice::Current() : nullptr;
     if (device) Guarded("rendering", [&] { BeginPicture(); });
 
-    for (const Ref<Camera>& camera : Camera::All()) {
+    // A camera's events may add and remove cameras, which then count from the next frame.
+    std::vector<Ref<Camera>> order = std::exchange(frameCameras, {});
+    SortedCameras(order);
+    for (const Ref<Camera>& camera : order) {
         if (!camera || !camera->IsActiveAndEnabled()) continue;
         currentCamera = camera;
         Guarded("rendering", [&] { Render(*camera); });
         overlayView = nullptr;
     }
+    frameCameras = std::move(order);
     currentCamera = {};
     if (device) device->Unbind();
     device = nullptr;
@@ -137,16 +144,25 @@ void RenderWorld::BeginPicture() {
 void RenderWorld::Render(Camera& camera) {
     camera.onPreCull.RaiseGuarded("before culling");
     const Frustum frustum(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
-    const std::vector<Ref<Renderer>> visible = Cull(camera, &frustum);
+    // An event below may render another camera, which then takes a list of its own.
+    std::vector<Ref<Renderer>> visible = std::exchange(visibleRenderers, {});
+    Cull(camera, &frustum, visible);
     for (const Ref<Renderer>& renderer : visible) {
         if (!renderer) continue;
         renderer->seenThisFrame = true;
         renderer->onWillRender.RaiseGuarded("before drawing an object", camera);
     }
     camera.onPreRender.RaiseGuarded("before rendering");
-    if (device) Draw(camera, Collect(camera, &frustum, visible));
+    if (device) {
+        DrawList list = std::exchange(drawList, {});
+        Collect(camera, &frustum, visible, list);
+        Draw(camera, list);
+        list.Clear();
+        drawList = std::move(list);
+    }
     onAnyPostRender.RaiseGuarded("after rendering", camera);
     camera.onPostRender.RaiseGuarded("after rendering");
+    visibleRenderers = std::move(visible);
 }
 
 void RenderWorld::ReportVisibility() {
@@ -160,19 +176,27 @@ void RenderWorld::ReportVisibility() {
     }
 }
 
-std::vector<Ref<Renderer>> RenderWorld::Cull(const Camera& camera, const Frustum* frustum) const {
-    std::vector<Ref<Renderer>> visible;
+void RenderWorld::SortedCameras(std::vector<Ref<Camera>>& sorted) const {
+    sorted.assign(cameras.begin(), cameras.end());
+    // An insertion sort keeps the order of equals and, unlike a library's stable sort, needs no buffer.
+    for (size_t next = 1; next < sorted.size(); ++next) {
+        for (size_t place = next; place > 0 && sorted[place]->depth < sorted[place - 1]->depth; --place)
+            std::swap(sorted[place], sorted[place - 1]);
+    }
+}
+
+void RenderWorld::Cull(const Camera& camera, const Frustum* frustum, std::vector<Ref<Renderer>>& visible) const {
+    visible.clear();
     for (Renderer* renderer : renderers) {
         if (!camera.cullingMask.Contains(renderer->Host().GetLayer()) || !renderer->IsMeantFor(camera)) continue;
         if (renderer->lodGroup && !HasLevel(renderer->lodLevels, renderer->lodGroup->LevelFor(camera))) continue;
         if (frustum && renderer->frustumCulled && !frustum->Touches(renderer->WorldBounds())) continue;
         visible.emplace_back(renderer);
     }
-    return visible;
 }
 
-DrawList RenderWorld::Collect(const Camera& camera, const Frustum* frustum, const std::vector<Ref<Renderer>>& visible) {
-    DrawList list;
+void RenderWorld::Collect(const Camera& camera, const Frustum* frustum, const std::vector<Ref<Renderer>>& visible,
+                          DrawList& list) {
     const Vec3 eye = camera.Host().Position();
     for (const Ref<Renderer>& renderer : visible) {
         const auto mesh = renderer && !renderer->materials.empty() ? renderer->MeshFor(camera) : nullptr;
@@ -194,14 +218,15 @@ DrawList RenderWorld::Collect(const Camera& camera, const Frustum* frustum, cons
         if (!skyboxMaterial) skyboxMaterial = Resources::Require<Material>("Skybox");
         list.Add({skyboxMesh, 0, skyboxMaterial});
     }
-    return list;
 }
 
-void RenderWorld::Draw(Camera& camera, DrawList list) {
+void RenderWorld::Draw(Camera& camera, DrawList& list) {
     const std::shared_ptr<RenderTexture> target = camera.targetTexture ? camera.targetTexture : ScreenTexture();
     Light* light = camera.stageLight ? camera.stageLight.Get() : Sun();
-    GlDevice::View view =
-        MakeView(camera.ProjectionMatrix() * camera.WorldToCameraMatrix(), camera.Host().Position(), *target, light);
+    // The view keeps the room of its values from picture to picture; a camera drawn in this one's overlay makes its
+    // own.
+    GlDevice::View view = std::exchange(cameraView, {});
+    MakeView(view, camera.ProjectionMatrix() * camera.WorldToCameraMatrix(), camera.Host().Position(), *target, light);
 
     const QualitySettings& quality = QualitySettings::Current();
     const bool clearsColor = camera.clearFlags == ClearFlags::Skybox || camera.clearFlags == ClearFlags::SolidColor;
@@ -230,6 +255,9 @@ void RenderWorld::Draw(Camera& camera, DrawList list) {
     onDrawOverlay.RaiseGuarded("drawing an overlay", camera);
     overlayView = nullptr;
     device->Unbind();
+    // Nothing, such as the shadow map, is to be held beyond the picture.
+    view.values.Clear();
+    cameraView = std::move(view);
 }
 
 void RenderWorld::UpdateShadows(Light& light, const Camera& camera) {
@@ -237,8 +265,9 @@ void RenderWorld::UpdateShadows(Light& light, const Camera& camera) {
     if (std::exchange(light.shadowMap->frame, Time::Frame()) == Time::Frame()) return;
 
     const Frustum reach(ShadowMap::Projection(light));
-    std::vector<ShadowMap::Caster> still;
-    std::vector<ShadowMap::Caster> moving;
+    // Kept from picture to picture for their room, and emptied after each use.
+    std::vector<ShadowMap::Caster> still = std::exchange(stillCasters, {});
+    std::vector<ShadowMap::Caster> moving = std::exchange(movingCasters, {});
     const auto casts = [&](ShadowCasting casting, Layer layer) {
         return casting != ShadowCasting::Off && light.shadowMask.Contains(layer);
     };
@@ -262,11 +291,18 @@ void RenderWorld::UpdateShadows(Light& light, const Camera& camera) {
         return std::tuple(caster.mesh->Version(), caster.matrix[3].x, caster.matrix[3].z);
     });
     light.shadowMap->Update(*device, light, still, moving);
+    still.clear();
+    moving.clear();
+    stillCasters = std::move(still);
+    movingCasters = std::move(moving);
 }
 
 void RenderWorld::RecordCubemap(Camera& camera, const std::shared_ptr<Cubemap>& cubemap, int faceMask,
                                 Camera::Filter filter) {
-    DrawList list = Collect(camera, nullptr, Cull(camera, nullptr));
+    std::vector<Ref<Renderer>> visible;
+    Cull(camera, nullptr, visible);
+    DrawList list;
+    Collect(camera, nullptr, visible, list);
     list.FreezeMaterials();
     // The rows of a cubemap's faces run downwards.
     const Mat4 projection = glm::scale(Mat4(1), Vec3(1, -1, 1)) *
@@ -286,7 +322,8 @@ void RenderWorld::Draw(CubemapJob& job) {
     for (int face = 0; face < Cubemap::faceCount; ++face) {
         if ((job.faceMask >> face & 1) == 0) continue;
         const Mat4 worldToFace = glm::inverse(Compose(job.position, FaceRotation(face), Vec3(1)));
-        GlDevice::View view = MakeView(job.projection * worldToFace, job.position, picture, Sun());
+        GlDevice::View view;
+        MakeView(view, job.projection * worldToFace, job.position, picture, Sun());
         view.flipped = true;
         device->Bind(picture);
         device->Clear(job.background, true);

@@ -6,6 +6,7 @@
 #include "engine/base/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ShadowMap.h"
 
 namespace engine {
 
@@ -33,6 +34,9 @@ public:
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
     void RecordCubemap(Camera& camera, const std::shared_ptr<Cubemap>& cubemap, int faceMask, Camera::Filter filter);
+
+    /// Fills `sorted` with the enabled cameras, lowest `depth` first and otherwise in the order of their enabling.
+    void SortedCameras(std::vector<Ref<Camera>>& sorted) const;
 
     std::shared_ptr<RenderTexture> Temporary(int width, int height, int depthBits, int samples);
     const std::shared_ptr<RenderTexture>& ScreenTexture();
@@ -71,10 +75,12 @@ private:
     void Render(Camera& camera);
     void ReportVisibility();
 
-    /// The frustum may be null, to look all around.
-    std::vector<Ref<Renderer>> Cull(const Camera& camera, const Frustum* frustum) const;
-    DrawList Collect(const Camera& camera, const Frustum* frustum, const std::vector<Ref<Renderer>>& visible);
-    void Draw(Camera& camera, DrawList list);
+    /// Fills `visible`. The frustum may be null, to look all around.
+    void Cull(const Camera& camera, const Frustum* frustum, std::vector<Ref<Renderer>>& visible) const;
+    /// Adds to `list`.
+    void Collect(const Camera& camera, const Frustum* frustum, const std::vector<Ref<Renderer>>& visible,
+                 DrawList& list);
+    void Draw(Camera& camera, DrawList& list);
     void Draw(CubemapJob& job);
     void UpdateShadows(Light& light, const Camera& camera);
     Light* Sun() const;
@@ -82,6 +88,13 @@ private:
     std::vector<Renderer*> renderers;
     std::vector<CubemapJob> cubemapJobs;
     std::vector<PooledTarget> pool;
+    // Kept from frame to frame, so that a frame in which nothing changes allocates nothing.
+    std::vector<Ref<Camera>> frameCameras;
+    std::vector<Ref<Renderer>> visibleRenderers;
+    GlDevice::View cameraView;
+    DrawList drawList;
+    std::vector<ShadowMap::Caster> stillCasters;
+    std::vector<ShadowMap::Caster> movingCasters;
     std::shared_ptr<RenderTexture> screen;
     std::shared_ptr<Mesh> skyboxMesh;
     std::shared_ptr<Material> skyboxMaterial;

@@ -63,6 +63,11 @@ void ShaderValues::Remove(ShaderProperty name) {
     std::erase_if(values, [&](const auto& entry) { return entry.first == name; });
 }
 
+void ShaderValues::Clear() {
+    values.clear();
+    keywords = 0;
+}
+
 void ShaderValues::SetKeyword(std::string_view keyword, bool enabled) {
     const KeywordMask bit = KeywordBit(keyword);
     keywords = enabled ? keywords | bit : keywords & ~bit;

@@ -50,6 +50,8 @@ public:
 
     const Value* Find(ShaderProperty name) const;
     void Remove(ShaderProperty name);
+    /// Forgets every value and keyword, but keeps the room they took.
+    void Clear();
 
     void SetKeyword(std::string_view keyword, bool enabled);
     void EnableKeyword(std::string_view keyword) { SetKeyword(keyword, true); }

@@ -1,5 +1,7 @@
 #include "engine/render/ShadowMap.h"
 
+#include <algorithm>
+
 #include <boost/container_hash/hash.hpp>
 
 #include "engine/assets/Resources.h"
@@ -28,7 +30,8 @@ Mat4 ShadowMap::Projection(const Light& light) {
 
 void ShadowMap::Update(GlDevice& device, const Light& light, std::span<const Caster> still,
                        std::span<const Caster> moving) {
-    const int side = static_cast<int>(QualitySettings::Current().shadowResolution);
+    const int setting = static_cast<int>(QualitySettings::Current().shadowResolution);
+    const int side = light.shadowMapSide > 0 ? std::min(light.shadowMapSide, setting) : setting;
     if (!map || map->Width() != side) {
         stillMap = std::make_shared<RenderTexture>(side, side, 24, 0, TextureFormat::Depth);
         map = std::make_shared<RenderTexture>(side, side, 24, 0, TextureFormat::Depth);

@@ -28,6 +28,15 @@ void KeepFreedMemory() {
 #endif
 }
 
+constexpr std::string_view noDisplay = "There is no display to open a window on: run the game from a desktop.";
+
+/// Without a compositor's address the Wayland driver cannot connect, and its library would print a complaint of its
+/// own beside the game's.
+bool WaylandIsOutOfReach() {
+    return SDL_getenv("WAYLAND_DISPLAY") == nullptr && SDL_getenv("WAYLAND_SOCKET") == nullptr &&
+           SDL_getenv("XDG_RUNTIME_DIR") == nullptr;
+}
+
 [[noreturn]] void Fail(std::string_view what) {
     throw DisplayError(fmt::format("{} ({}).", what, SDL_GetError()));
 }
@@ -37,7 +46,12 @@ class Video {
 public:
     explicit Video(bool offscreen) {
         const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        } else if (asked == nullptr && WaylandIsOutOfReach()) {
+            if (SDL_getenv("DISPLAY") == nullptr) throw DisplayError(std::string(noDisplay));
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+        }
         // Without a window nobody would collect the quit event that SDL makes of a signal.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
@@ -47,7 +61,7 @@ public:
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if (!offscreen && (driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw DisplayError("There is no display to open a window on: run the game from a desktop.");
+            throw DisplayError(std::string(noDisplay));
         }
     }
     Video(const Video&) = delete;

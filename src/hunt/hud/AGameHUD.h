@@ -10,7 +10,8 @@ class GameHUDCommon;
 class GameplayRing;
 
 /// Base of the heads-up displays. Its animator has the triggers "Sonar" (the prey is in the scope), "Balance" (the
-/// player aims) and "Hide".
+/// player aims) and "Hide". A display is pushed from the template that its gameplay binding names, so none of them
+/// has a template path of its own.
 class AGameHUD : public HuntWindow {
 public:
     /// The factor by which the weapon's accuracy widens the heart.

@@ -21,7 +21,7 @@ void CloseHuntWindow() {
     windows.IsCurrentWindow<T>() ? windows.Pop() : windows.PopInMiddle<T>();
 }
 
-/// A pop-up between two hunts.
+/// A pop-up between two hunts. It only states its wishes: no screen pushes it, so it has no template.
 class GameLoopWindow final : public Window {
 public:
     bool IsFullscreen() const override { return false; }

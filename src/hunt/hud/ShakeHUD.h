@@ -62,6 +62,7 @@ public:
 
     GameplayRing gameplayRingGoal;
     GameplayRing gameplayRingBlinkerFollow;
+    GameplayRing gameplayRingGoalFill;
     Ref<Button> shootButton;
     Ref<AnimationEventDispather> prestartBumpAnimationEvents;
 
@@ -81,7 +82,6 @@ private:
     /// Anchored to the middle of the screen; it carries everything that stands on the heart.
     Ref<RectTransform> goal;
     GameplayRing gameplayRingGoalFillBg;
-    GameplayRing gameplayRingGoalFill;
     GameplayRing gameplayRingFail;
     Ref<CanvasGroup> failRingCGroup;
     Ref<Image> crosshairPlayerImageShake;

@@ -55,6 +55,9 @@ void FollowMinigame::OnLateFrame() {
     UpdateProgressLerp(Time::UnscaledDelta());
     SetZoom(FillProgress() * (1 - Clamp01(gameHUD->GetRingDistanceToCenter() / followSettings->zoomOutDistance)));
     gameHUD->SetZoom(FillProgress());
+    // The heart's ring grows with the zoom that has been earned, not with the one that is shown.
+    gameHUD->gameplayRingGoalFill.config.segmentDistanceMinMax.y =
+        AGameHUD::HeartIncreaseStat() * followSettings->HeartDistance(targetProgress);
 }
 
 void FollowMinigame::Activate() {

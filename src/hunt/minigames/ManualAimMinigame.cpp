@@ -21,6 +21,8 @@ namespace {
 /// Degrees up and down, and beyond the lobby's limits to the sides.
 constexpr float maxPitch = 30;
 constexpr float extraYaw = 20;
+/// Beyond the farthest animal, so that its head too can be brought under the crosshair.
+constexpr float animalYawMargin = 10;
 
 CameraManager& Cameras() {
     return *Manager::m.cameraManager;
@@ -115,12 +117,29 @@ void ManualAimMinigame::UpdateAim() {
             Lerp(settings->maxInputSensitivity, settings->minInputSensitivity, settings->zoomCurve.Evaluate(zoomTime));
         const Vec2 turn = Normalized(input) * pace * sensitivity;
         const Vec3 angles = ToEuler(previousRotation * FromEuler(-turn.y, turn.x, 0));
-        const LookAroundSettings& lean = Manager::m.locationManager->CurrentLocation()->lobbyLeanSettings;
-        previousRotation =
-            FromEuler(Clamp(DeltaAngle(0, angles.x), -maxPitch, maxPitch),
-                      Clamp(DeltaAngle(0, angles.y), -extraYaw - lean.maxLeanLeft, lean.maxLeanRight + extraYaw), 0);
+        const auto [leftmost, rightmost] = YawLimits();
+        previousRotation = FromEuler(Clamp(DeltaAngle(0, angles.x), -maxPitch, maxPitch),
+                                     Clamp(DeltaAngle(0, angles.y), leftmost, rightmost), 0);
     }
     Cameras().playerPositioner->Host().SetLocalRotation(previousRotation);
+}
+
+std::pair<float, float> ManualAimMinigame::YawLimits() const {
+    // Preys may stand farther out than the lobby looks: the view snapped back from them at the first touch, and could
+    // never reach them again.
+    const LookAroundSettings& lean = Manager::m.locationManager->CurrentLocation()->lobbyLeanSettings;
+    float leftmost = -extraYaw - lean.maxLeanLeft;
+    float rightmost = lean.maxLeanRight + extraYaw;
+    const SceneObject& rig = Cameras().playerPositioner->Host();
+    const Ref<SceneObject> space = rig.Parent();
+    const auto local = [&](Vec3 point) { return space ? space->InverseTransformPoint(point) : point; };
+    for (const Ref<Animal>& animal : animals) {
+        const Vec3 towards = local(animal->lungs->Position()) - local(rig.Position());
+        const float yaw = std::atan2(towards.x, towards.z) * radToDeg;
+        leftmost = std::min(leftmost, yaw - animalYawMargin);
+        rightmost = std::max(rightmost, yaw + animalYawMargin);
+    }
+    return {leftmost, rightmost};
 }
 
 void ManualAimMinigame::UpdateSway() const {

@@ -24,6 +24,8 @@ private:
     void UpdateZoom(float angle);
     void Activate();
     void UpdateAim();
+    /// In degrees to the right of the location's forward.
+    std::pair<float, float> YawLimits() const;
     void UpdateSway() const;
     void UpdateIndicators() const;
     Ref<Animal> AnimalUnderCrosshair() const;

@@ -50,14 +50,22 @@ void LocationBatcher::Draw() {
         CastShadows(summaryBatches);
         return;
     }
-    for (const int sector : VisibleSectors()) Show(lobbyBatches[sector]);
+    VisibleSectors(shownSectors);
+    for (const int sector : shownSectors) Show(lobbyBatches[sector]);
     // Trees behind the hunter throw their shadows into the view too.
     for (const BatchList& sector : lobbyBatches) CastShadows(sector);
 }
 
 std::vector<int> LocationBatcher::VisibleSectors() const {
+    std::vector<int> sectors;
+    VisibleSectors(sectors);
+    return sectors;
+}
+
+void LocationBatcher::VisibleSectors(std::vector<int>& sectors) const {
+    sectors.clear();
     const Ref<Camera> camera = location->locationCamera;
-    if (!camera) return {};
+    if (!camera) return;
     const float aspect = camera->Aspect();
     const float margin = Lerp(20.f, 5, InverseLerp(4.f / 3, 13.f / 6, aspect));
     const float zoomedHalf = aspect < 1.5f ? 32 : scopeFov;
@@ -71,13 +79,11 @@ std::vector<int> LocationBatcher::VisibleSectors() const {
     // The bullet's camera leaves the hunter's place and looks anywhere; its own frustum has to do the choosing.
     const bool elsewhere = HuntView::Get().camera && !camera->IsActiveAndEnabled();
 
-    std::vector<int> sectors;
     for (int sector = 0; sector < std::ssize(lobbyBatches); ++sector) {
         float start = static_cast<float>(sector) * angle;
         if (std::abs(start - lower) > 180) start += 360;
         if (elsewhere || (lower < start && start < upper)) sectors.push_back(sector);
     }
-    return sectors;
 }
 
 void LocationBatcher::OnStart() {

@@ -19,6 +19,7 @@ public:
 
     /// The sectors that the location's camera calls for now, in ascending order.
     std::vector<int> VisibleSectors() const;
+    void VisibleSectors(std::vector<int>& sectors) const;
     const std::vector<BatchList>& LobbyBatches() const { return lobbyBatches; }
     const BatchList& SummaryBatches() const { return summaryBatches; }
 
@@ -60,6 +61,8 @@ private:
     SortOrderSettingsEnum currentOrder = SortOrderSettingsEnum::BACK_TO_FRONT;
     std::vector<BatchList> lobbyBatches;
     BatchList summaryBatches;
+    // Kept from frame to frame, so that a still view is drawn without allocating.
+    std::vector<int> shownSectors;
 
     VANTEL_FIELDS(LocationBatcher, Component, location, batchedObjectsContainer, treesContainer, biggerObjects,
                   tileCount, zoomInFov, scopeFov, summaryMaxDistance, summaryBiggerObjectsMaxDistance);

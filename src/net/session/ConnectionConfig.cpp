@@ -14,7 +14,15 @@ TransportSettings ConnectionConfig::Transport() const {
         throw std::runtime_error(fmt::format("The server \"{}\" has no host: give it one in the settings file.", id));
     }
     TransportSettings settings{.host = host, .port = port, .encrypted = encrypted, .path = path};
-    for (const std::string& pin : pins) settings.certificatePins.push_back(ParseCertificatePin(pin));
+    for (const std::string& pin : pins) {
+        try {
+            settings.certificatePins.push_back(ParseCertificatePin(pin));
+        } catch (const std::invalid_argument&) {
+            throw std::runtime_error(fmt::format(
+                "The server \"{}\" has the pin \"{}\": a pin is the SHA-256 of a public key, in 64 hexadecimal digits.",
+                id, pin));
+        }
+    }
     return settings;
 }
 

@@ -125,7 +125,7 @@ void ConnectionManager::Send(const WireMessage& request, ResponseHandler onRespo
         return;
     }
     Log::Message("Sending request {}", request.GetTypeName());
-    client->SendRequest(MessageCodeMap::GetCode(request), ++requestId, request.SerializeAsString());
+    client->SendRequest(MessageCodeMap::GetCode(request), ++requestId, Payload(request));
     if (onResponse) responseCallbacks[requestId] = std::move(onResponse);
 }
 

@@ -50,10 +50,12 @@ void TamblinClient::SendNotification(int32_t code, std::string payload) {
 }
 
 std::optional<Frame> TamblinClient::PollNextFrame() {
+    // Asked far more often than a frame comes: mostly without the lock, which the reader then finds free.
+    if (framesQueued.load(std::memory_order_acquire) == 0) return std::nullopt;
     const std::scoped_lock lock(inputMutex);
-    if (inputQueue.empty()) return std::nullopt;
     Frame frame = std::move(inputQueue.front());
     inputQueue.pop_front();
+    framesQueued.fetch_sub(1, std::memory_order_relaxed);
     return frame;
 }
 
@@ -158,6 +160,7 @@ void TamblinClient::FrameReceived(Frame frame) {
     {
         const std::scoped_lock lock(inputMutex);
         inputQueue.push_back(std::move(frame));
+        framesQueued.fetch_add(1, std::memory_order_release);
     }
     lastSeqReceived = sequenceNo;
 

@@ -70,6 +70,8 @@ private:
     std::atomic<bool> awaitsNetwork = false;
     std::mutex inputMutex;
     std::deque<Frame> inputQueue;
+    /// The size of `inputQueue`, also when it is read without the lock.
+    std::atomic<size_t> framesQueued = 0;
 
     // Owned by the I/O thread.
     handshake::HttpHeaders extraHeaders;

@@ -59,6 +59,8 @@ void ChampionshipRewardWindow::Setup(int place, int score, const GrantedItemPack
         mainText->SetText("events_name_end_window", eventName);
     }
     claimButton->onClick.Add(this, [this, reward] { ClaimReward(reward); });
+    // A player who scored nothing has no place, which the rankings write so.
+    if (place <= 0) positionAmount->SetFormat("---");
     positionAmount->SetAmount(place);
     scoreAmount->SetAmount(static_cast<float>(score));
 

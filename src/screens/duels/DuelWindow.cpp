@@ -80,10 +80,12 @@ void DuelWindow::OnCurrentLureChanged() {
 void DuelWindow::RefreshButtons() {
     const bool isOver = hasForfeited || isFinished;
     const bool isSwapping = lureEquipCounter && !lureEquipCounter->HasFinished();
-    forfeitButton->SetInteractable(!isOver);
     // A locked button of the kit greys itself.
-    for (const Ref<Button>& button : {huntButton, swapLureButton, upgradeLureButton}) {
-        button->SetInteractable(!isOver && !isSwapping);
+    huntButton->SetInteractable(!isOver && !isSwapping);
+    forfeitButton->SetInteractable(!isOver);
+    // The lures stay the player's to swap and upgrade after the end, but not after giving up.
+    for (const Ref<Button>& button : {swapLureButton, upgradeLureButton}) {
+        button->SetInteractable(!hasForfeited && !isSwapping);
     }
 }
 

@@ -17,7 +17,7 @@ constexpr int comingSoonTabs = 3;
 }  // namespace
 
 bool RankingWindow::MeasureTime() const {
-    return !TutorialWindow::IsDue(tutorialKey);
+    return Window::MeasureTime() && !TutorialWindow::IsDue(tutorialKey);
 }
 
 void RankingWindow::Setup() {

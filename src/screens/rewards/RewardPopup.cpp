@@ -54,6 +54,7 @@ void RewardPopup::Setup(const GrantedItemPackInfo& pack) {
     reward = pack;
     tapToSpeedButton->SetOnClick(this, &RewardPopup::SkipCurrentReward);
     claimReward->SetOnClick(this, &RewardPopup::ClaimAndCloseWindow);
+    tapToSpeedText->SetActive(false);
     cardRevers->SetActive(false);
     if (!showedFromPreview) ShowWindowAnimation();
 

@@ -59,6 +59,9 @@ void SplashScreen::ShowNextLoaderText() {
 void SplashScreen::OnLocationLoaded() {
     LocationManager& locations = *Manager::m.locationManager;
     locations.onLocationLoaded.Remove(this, &SplashScreen::OnLocationLoaded);
+    // The location manager takes no orders before it has a location, and the splash went up before that; so the first
+    // location would come in shown behind it, and be drawn for nothing until the splash goes.
+    Manager::m.windowManager->SetupLocationVisibility();
     if (!Manager::m.startPopupManager->isRodoToShow || !meta::Content().settings.isIntroEnabled)
         return initCounter.Decrement();
 

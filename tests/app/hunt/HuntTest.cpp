@@ -4,9 +4,11 @@
 #include "engine/system/RawInput.h"
 #include "hunt/animals/Animal.h"
 #include "hunt/cameras/CameraManager.h"
+#include "hunt/cameras/PlayerPositioner.h"
 #include "hunt/flows/SelectGameplayDropdown.h"
 #include "hunt/hud/ShakeHUD.h"
 #include "hunt/minigames/OrganHitInfo.h"
+#include "hunt/paths/AnimalPathFollow.h"
 #include "hunt/results/SummaryWindow.h"
 #include "locations/Location.h"
 #include "locations/LocationManager.h"
@@ -109,6 +111,19 @@ TEST_F(HuntTest, PreysBeyondTheSlotsAndTheReplyAreSurvived) {
     for (const Ref<Animal>& animal : Scenes::FindAll<Animal>()) EXPECT_GT(Hunting().Gameplay()->GetMaxHp(animal), 0);
     Hunting().DebugSpawnAnimal(*AnimalModel::GetModel("canis_lupus"));
     EXPECT_FALSE(Hunting().PeekNextAnimals());
+}
+
+TEST_F(HuntTest, PreysFartherOutThanTheLobbyLooksCanBeAimedAt) {
+    LogIn("manual_multi");
+    StartHunt();
+    const SceneObject& rig = Manager::m.cameraManager->playerPositioner->Host();
+    for (const Ref<Animal>& animal : Scenes::FindAll<Animal>()) {
+        if (animal->pathFollow) animal->pathFollow->DestroyComponent();
+        const Vec3 away = FromEuler(0, -80, 0) * Vec3(0, 0, 25);
+        animal->Host().SetPosition({rig.Position().x + away.x, animal->Host().Position().y, rig.Position().z + away.z});
+    }
+    Play({"press 0.3 0.6", "move 0.1 0.6", "seconds 3", "release", "frames 2"});
+    EXPECT_THAT(DeltaAngle(0, rig.LocalEuler().y), testing::AllOf(testing::Lt(-75.0f), testing::Gt(-95.0f)));
 }
 
 TEST_F(HuntTest, ALostIntroHuntGoesOnToTheMainWindow) {

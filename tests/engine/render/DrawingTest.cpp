@@ -86,6 +86,11 @@ TEST_F(Drawing, ShadowsFollowTheirCastersAndTheQualitySetting) {
     EXPECT_TRUE(shaded(picture, 3) && !shaded(picture, -3) && shaded(picture, 0));
     EXPECT_EQ(Graphics::Statistics().drawCalls, firstCalls - 1) << "the still shadow is kept";
 
+    // A light may ask for a coarser map than the setting's; its shadows stay where they were.
+    Scenes::FindAll<Light>().front()->shadowMapSide = 128;
+    picture = Picture();
+    EXPECT_TRUE(shaded(picture, 3) && !shaded(picture, -3) && shaded(picture, 0));
+
     rock->SetEnabled(false);
     EXPECT_FALSE(shaded(Picture(), 3));
     QualitySettings::Current().shadows = ShadowQuality::Disable;

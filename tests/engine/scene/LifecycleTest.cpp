@@ -149,5 +149,18 @@ TEST_F(Lifecycle, FixedStepsFollowScaledTime) {
     EXPECT_NEAR(Time::Unscaled(), 2, 1e-6);
 }
 
+// What a deferred call sends is then never answered in time for the same frame, however quick the answer.
+TEST_F(Lifecycle, ADeferredCallRunsOnceTheNextFrameHasBegun) {
+    const auto a = Make("a");
+    a->noteFrames = true;
+    Frames();
+    Probe::Read();
+    Engine::On(FramePhase::Begin).Add(this, [] { Probe::diary.emplace_back("begin"); });
+    Engine::Defer({this, [] { Probe::diary.emplace_back("deferred"); }});
+    EXPECT_EQ(Probe::Read(), "");
+    Frames();
+    EXPECT_EQ(Probe::Read(), "begin deferred a.frame a.late");
+}
+
 }  // namespace
 }  // namespace engine

@@ -42,9 +42,14 @@ private:
     };
 
     void Draw(Camera& camera);
+    /// Fills `layers`, lowest first, with lists taken from `spare` where it has them.
+    void Collect(std::vector<CanvasLayer>& layers, SpareItemLists* spare) const;
     CanvasBatcher& BatcherOf(const Canvas& canvas);
 
     std::vector<Entry> entries;
+    // Kept from picture to picture, so that an unchanged window is drawn without allocating.
+    std::vector<CanvasLayer> drawnLayers;
+    SpareItemLists spareItems;
     std::shared_ptr<Material> standardMaterial;
     std::uint64_t joinCount = 0;
 };

@@ -54,16 +54,30 @@ void Apply(const RectTransform& rectangle, Inherited& state, std::vector<CanvasL
         item.clip = item.clip.Intersection(item.toScreen(mask->ClipRect()));
 }
 
-void Walk(const SceneObject& object, Inherited state, const Canvas& root, std::vector<CanvasLayer>& layers) {
+/// What a walk fills.
+struct Collection {
+    const Canvas& root;
+    std::vector<CanvasLayer>& layers;
+    SpareItemLists* spare;
+};
+
+void Walk(const SceneObject& object, Inherited state, const Collection& into) {
+    std::vector<CanvasLayer>& layers = into.layers;
     if (object.IsAwaitingDestruction()) state.raycastersOn = false;
     if (const RectTransform* rectangle = RectTransform::Of(object)) {
         Canvas* canvas = rectangle->GetParts().canvas;
         if (canvas && !canvas->IsEnabled()) return;
-        if (canvas && (canvas == &root || canvas->HasOwnOrder())) {
+        if (canvas && (canvas == &into.root || canvas->HasOwnOrder())) {
             state.layer = layers.size();
-            layers.push_back({canvas, {}});
+            CanvasLayer& layer = layers.emplace_back();
+            layer.canvas = canvas;
+            if (into.spare && !into.spare->empty()) {
+                layer.items = std::move(into.spare->back());
+                into.spare->pop_back();
+                layer.items.clear();
+            }
             // What is drawn in its own turn is beyond the reach of the masks around it.
-            state.item.clip = {Vec2(0), root.PixelSize()};
+            state.item.clip = {Vec2(0), into.root.PixelSize()};
             state.item.mask = nullptr;
         }
         Apply(*rectangle, state, layers);
@@ -72,7 +86,7 @@ void Walk(const SceneObject& object, Inherited state, const Canvas& root, std::v
     for (const auto& child : object.Children()) {
         if (!child->IsActive()) continue;
         state.matrix = matrix * LocalMatrix(*child);
-        Walk(*child, state, root, layers);
+        Walk(*child, state, into);
     }
 }
 
@@ -91,8 +105,8 @@ std::optional<Vec2> PlaneTransform::Undo(Vec2 screenPoint) const {
     return glm::inverse(axes) * (screenPoint - origin);
 }
 
-void CollectLayers(Canvas& root, std::vector<CanvasLayer>& layers) {
-    Walk(root.Host(), {.matrix = RootMatrix(root)}, root, layers);
+void CollectLayers(Canvas& root, std::vector<CanvasLayer>& layers, SpareItemLists* spare) {
+    Walk(root.Host(), {.matrix = RootMatrix(root)}, {root, layers, spare});
 }
 
 std::optional<PlaneTransform> ScreenTransformOf(const SceneObject& object) {

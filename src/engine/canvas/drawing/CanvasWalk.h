@@ -45,8 +45,12 @@ struct CanvasLayer {
     std::vector<CanvasItem> items;
 };
 
-/// Appends the layers of a root canvas: its own, and one for every nested canvas with an order of its own.
-void CollectLayers(Canvas& root, std::vector<CanvasLayer>& layers);
+/// Lists of items whose room may be used again, from layers of an earlier picture.
+using SpareItemLists = std::vector<std::vector<CanvasItem>>;
+
+/// Appends the layers of a root canvas: its own, and one for every nested canvas with an order of its own. A new layer
+/// takes its list from `spare` where there is one.
+void CollectLayers(Canvas& root, std::vector<CanvasLayer>& layers, SpareItemLists* spare = nullptr);
 
 /// Nothing outside a canvas.
 std::optional<PlaneTransform> ScreenTransformOf(const SceneObject& object);

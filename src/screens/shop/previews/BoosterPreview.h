@@ -32,7 +32,7 @@ private:
 /// A line with the fewest and the most tokens of one kind.
 class BoosterPreviewWeaponTokenInfo : public Component {
 public:
-    static constexpr std::string_view templatePath = "Gui/Elements/Shop/BoosterPreviewWeaponTokenInfo";
+    static constexpr std::string_view templatePath = "Gui/Elements/Shop/Previews/BoosterWeaponTokenInfo";
 
     void Setup(const WeaponTokenState& token, const Range& range);
 

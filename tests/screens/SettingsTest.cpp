@@ -1,0 +1,44 @@
+#include "core/settings/SettingsManager.h"
+#include "core/util/Links.h"
+#include "engine/system/Device.h"
+#include "meta/player/PlayerManager.h"
+#include "tests/screens/ScreenTest.h"
+
+namespace vantel {
+namespace {
+
+using SettingsTest = ScreenTest;
+
+TEST_F(SettingsTest, ShowsTheWholeIdAndStartsItsSelectorsOnValuesThatTheyOffer) {
+    SettingsState& settings = Manager::m.settingsManager->settings;
+    settings.SetDefaultGfxPreset({.preset = GraphicsPresetId::MID, .framebufferScale = 0.75f, .fpsCap = 45});
+    Manager::m.playerManager->Model()->PublicInfo()->playerId = 16'777'217;
+    Play({"tap settingsButton", "expect Player id: 16777217", "tap settings_gfx_panel_tab_label"});
+    EXPECT_THAT(Texts("fpsCapSelector/amount"), testing::ElementsAre("30"));
+    EXPECT_THAT(Texts("framebufferScaleSelector/amount"), testing::ElementsAre("40%"));
+
+    // The device's own choice is medium; choosing it by name keeps it so.
+    Play({"expect Quality: Medium", "tap changeGraphicsButton", "tap \"Medium\""});
+    EXPECT_EQ(settings.GraphicsPresetId(), SettingsState::midPresetId);
+    Play({"tap changeGraphicsButton", "tap \"Low\"", "expect Quality: Low",
+          "tap framebufferScaleSelector/incrementButton"});
+    EXPECT_EQ(settings.GraphicsPresetId(), SettingsState::lowPresetId);
+    EXPECT_FLOAT_EQ(settings.FramebufferScale(), 0.5f);
+}
+
+TEST_F(SettingsTest, OpensOnlyWebAndMailAddresses) {
+    const auto& opened = dynamic_cast<ScriptedDevice&>(Device::Current()).openedAddresses;
+    const size_t before = opened.size();
+    for (const char* address : {"link_rules", "file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm"}) {
+        OpenLink(address);
+        EXPECT_TRUE(errors.Take("is no web or mail address")) << address;
+    }
+    EXPECT_EQ(opened.size(), before);
+    for (const char* address : {"https://example.org/terms", "HTTP://example.org", "mailto:help@example.org"})
+        OpenLink(address);
+    EXPECT_THAT(std::vector(opened.begin() + static_cast<ptrdiff_t>(before), opened.end()),
+                testing::ElementsAre("https://example.org/terms", "HTTP://example.org", "mailto:help@example.org"));
+}
+
+}  // namespace
+}  // namespace vantel
