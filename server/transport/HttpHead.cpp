@@ -11,7 +11,7 @@ namespace http = boost::beast::http;
 std::optional<HttpHead> HttpHead::Take(std::string& received) {
     http::request_parser<http::empty_body> parser;
     boost::system::error_code failure;
-    const size_t used = parser.put(boost::asio::buffer(received), failure);
+    const size_t used = parser.put(boost::asio::const_buffer(received.data(), received.size()), failure);
     if (failure == http::error::need_more) return std::nullopt;
     if (failure) throw std::runtime_error("malformed HTTP request (" + failure.message() + ")");
 

@@ -12,13 +12,13 @@ apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-br
 [ -s "$work/closure" ] || fail "apt-cache gave no dependencies"
 
 # What is used: the headers of every compiled file, the libraries of every program, the data that the game opens, and
-# the tools of the build.
+# the tools of the build and of its tests.
 {
     ninja -C "$build" -t deps 2>/dev/null | sed -nE 's#^ +(/usr/[^ ]+)$#\1#p'
     for program in "$bin"/*; do ldd "$program" 2>/dev/null | sed -nE 's#.* => (/[^ ]+) .*#\1#p'; done
     find /usr/share/fonts/truetype/roboto /usr/share/iso-flags-png-320x240 -type f
     ls /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-    for tool in clang++-16 cmake ninja ccache mold pkg-config protoc clang-format-16 Xvfb xdotool; do
+    for tool in clang++-16 cmake ninja ccache mold pkg-config protoc clang-format-16 Xvfb xdotool openssl; do
         command -v "$tool" || fail "$tool is not installed"
     done
 } | xargs -r readlink -f | sort -u >"$work/used"

@@ -26,7 +26,7 @@ std::vector<Ref<SceneObject>> Candidates(std::string_view target) {
         return Inspector::FindText(target.substr(1, target.size() - 2));
     }
     const size_t hash = target.rfind('#');
-    const auto all = Inspector::FindVisible(target.substr(0, hash));
+    auto all = Inspector::FindVisible(target.substr(0, hash));
     if (hash == std::string_view::npos) return all;
     const auto index = static_cast<size_t>(ParseInt(target.substr(hash + 1)) - 1);
     return index < all.size() ? std::vector{all[index]} : std::vector<Ref<SceneObject>>();
@@ -34,7 +34,7 @@ std::vector<Ref<SceneObject>> Candidates(std::string_view target) {
 
 std::optional<Vec2> Locate(std::string_view target) {
     for (const Ref<SceneObject>& candidate : Candidates(target)) {
-        if (const auto point = Inspector::TapPoint(*candidate)) return point;
+        if (auto point = Inspector::TapPoint(*candidate)) return point;
     }
     return std::nullopt;
 }

@@ -100,13 +100,13 @@ void LowerHead(Stance& stance, const Species& species, float neckDegrees, float 
 
 /// How far the neck has to go down for the muzzle to reach the grass.
 float GrazingAngle(const AnimalRig& rig) {
-    float degrees = 0;
-    for (; degrees < rig.species.neck.angle + 58; ++degrees) {
+    int degrees = 0;
+    for (; float(degrees) < rig.species.neck.angle + 58; ++degrees) {
         Stance stance;
-        LowerHead(stance, rig.species, degrees, 1);
+        LowerHead(stance, rig.species, float(degrees), 1);
         if (rig.Carried(rig.Solve(stance), bone::skull, rig.OnHead(axisZ)).y < 0.07f * rig.species.height) break;
     }
-    return degrees;
+    return float(degrees);
 }
 
 Stance Grazing(const Species& species, float neckDegrees, float time) {

@@ -186,6 +186,7 @@ private:
     /// Sections: 0 root to 4 tip.
     Loft TailLoft() const {
         std::vector<vec4> points;
+        points.reserve(5);
         for (int i = 0; i < 4; ++i)
             points.emplace_back(rig.OnTail(vec4(0, 0.28f, 0.58f, 0.86f)[i]), species.tail.radii[i] * unit);
         points.emplace_back(rig.OnTail(1), species.tail.radii[3] * unit * 0.25f);
@@ -225,8 +226,11 @@ private:
 
     void SampleBodyCoat() {
         const Loft body = Body();
-        for (float along = 0; along < 7; along += 0.25f) {
-            for (float around = 0.1f; around < 0.62f; around += 0.05f) {
+        // A sample every quarter along the body and every twentieth around its upper part.
+        for (int row = 0; row < 28; ++row) {
+            const float along = 0.25f * float(row);
+            for (int column = 0; column <= 10; ++column) {
+                const float around = 0.1f + 0.05f * float(column);
                 bodyCoat.push_back(body.At(along, around));
                 bodyCoat.back().colour = CoatAt("body", along, around);
             }
@@ -323,6 +327,7 @@ private:
                             : species.legs.hooves ? vec4(0.45f, 1, 0.82f, 0.08f)
                                                   : vec4(1, 1, 0.58f, 0.06f);
         std::vector<vec4> points;
+        points.reserve(4);
         for (int i = 0; i < 4; ++i)
             points.emplace_back(rig.Joint(ear) + reach * steps[i], widths[i] * ears.size.x * headUnit);
         Loft loft = Loft::Tube(points, Weights::Of(ear), {side * 0.8f, 0, 1}, 0.9f);

@@ -1,12 +1,14 @@
 #include "tools/models/GltfWriter.h"
 
 #include <tiny_gltf.h>
+#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <numeric>
 #include <stdexcept>
+#include <type_traits>
 
 namespace models {
 namespace {
@@ -47,7 +49,14 @@ private:
         view.byteOffset = (data.size() + 3) / 4 * 4;
         view.byteLength = values.size() * sizeof(T);
         data.resize(view.byteOffset + view.byteLength);
-        std::memcpy(&data[view.byteOffset], values.data(), view.byteLength);
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            std::memcpy(&data[view.byteOffset], values.data(), view.byteLength);
+        } else {
+            // The vectors and matrices declare their own copying, so their numbers go over one value at a time.
+            for (size_t index = 0; index < values.size(); ++index) {
+                std::memcpy(&data[view.byteOffset + index * sizeof(T)], glm::value_ptr(values[index]), sizeof(T));
+            }
+        }
 
         tinygltf::Accessor& accessor = file.accessors.emplace_back();
         accessor.bufferView = int(file.bufferViews.size()) - 1;

@@ -313,7 +313,9 @@ private:
     /// Birds in a wedge that heads along +z. Their wing tips are the part that is not stiff.
     void Flock() {
         for (int bird = 0; bird < design.count; ++bird) {
-            const float rank = float((bird + 1) / 2) / float(design.count) * 2;
+            // Birds pair off behind the leader, one each side: 0, then 1 and 2, then 3 and 4.
+            const int pair = (bird + 1) / 2;
+            const float rank = float(pair) / float(design.count) * 2;
             const vec3 body =
                 vec3(rank * (bird % 2 == 0 ? 1 : -1) + Chance() * 0.1f, Chance() * 0.12f, -rank * 1.3f) * design.radius;
             for (const float side : {-1.f, 1.f}) {

@@ -130,6 +130,7 @@ void WriteReview(const std::vector<Species>& animals, const std::vector<RifleSty
     Picture figures(figureSize * columns, figureSize * rows, backdrop);
     Picture portraits(portraitSize * columns, portraitSize * rows, backdrop);
     std::vector<std::future<std::string>> measures;
+    measures.reserve(animals.size());
     for (int i = 0; i < int(animals.size()); ++i) {
         measures.push_back(std::async(std::launch::async, [&, i] {
             const AnimalRig rig(animals[i]);

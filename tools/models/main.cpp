@@ -44,6 +44,7 @@ int main(int argc, char** argv) try {
     }
 
     std::vector<std::future<void>> jobs;
+    jobs.reserve(animals.size() + rifles.size());
     for (const Species& species : animals) jobs.push_back(std::async(std::launch::async, WriteAnimal, species, folder));
     for (const RifleStyle& style : rifles) jobs.push_back(std::async(std::launch::async, WriteRifle, style, folder));
     WriteGltf(BulletModel(), folder + "bullet_1.glb");

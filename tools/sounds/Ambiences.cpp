@@ -69,6 +69,7 @@ Signal Snow() {
 
 Signal Lakeside() {
     Signal water;
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it sums random gaps, it counts no steps
     for (float time = 0; time < loopSeconds; time += Between(1.5f, 2.5f)) {
         water.Add(Swish(Between(2.2f, 3), {280, 750, 1300, 700}), time, 0.4f);
         for (int i = 0; i < 7; ++i) {

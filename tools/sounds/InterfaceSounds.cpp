@@ -8,6 +8,7 @@ namespace {
 
 Signal Coins() {
     Signal coins;
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it sums random gaps, it counts no steps
     for (float time = 0; time < 0.5f; time += Between(0.025f, 0.07f)) {
         const Signal coin = Clink(Between(2300, 3500));
         coins.Add(coin, time, Between(0.5f, 1) * (1 - time));

@@ -54,7 +54,7 @@ void AssetBundleObject::Finish(const AssetHandle& handle) {
 
 void AssetBundleObject::Announce(Event<>& outcome) {
     // Cleared first, so that a subscriber can subscribe again and ask for the next asset.
-    const Event<> subscribers = outcome;
+    const Event<> subscribers = std::move(outcome);
     onLoadSucceed.Clear();
     onLoadFailed.Clear();
     subscribers();

@@ -1,5 +1,7 @@
 #include "core/content/ContentManifest.h"
 
+#include <fmt/format.h>
+
 #include "core/Vantel.h"
 #include "core/content/json/Json.h"
 #include "engine/assets/Resources.h"
@@ -23,7 +25,7 @@ std::optional<std::string> ContentManifest::LocalLingroves(const std::string& la
     for (const std::string& name : names) {
         Guarded(name, [&] {
             texts.update(nlohmann::json::parse(
-                Resources::ReadFile(Resources::Find("texts", lang + "/" + name, {".json"}).value())));
+                Resources::ReadFile(Resources::Find("texts", fmt::format("{}/{}", lang, name), {".json"}).value())));
         });
     }
     return texts.dump();

@@ -25,6 +25,7 @@ Ref<DebugArgView> DebugCommandView::CreateEditor(CommandArgument::Editor editor)
 
 void DebugCommandView::Submit() {
     std::vector<DebugValue> values;
+    values.reserve(argsViews.size());
     for (const Ref<DebugArgView>& view : argsViews) values.push_back(view->Value());
     command->Submit(values);
     commandName->SetText(command->Name());

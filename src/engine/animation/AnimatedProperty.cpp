@@ -45,7 +45,10 @@ void AnimatedProperty::Resolve(SceneObject& root) {
     if (!object) return;
 
     std::vector<std::string_view> names = Split(path->field, '.');
-    if (names.size() > 1 && (channel = ChannelNamed(names.back())) >= 0) names.pop_back();
+    if (names.size() > 1) {
+        channel = ChannelNamed(names.back());
+        if (channel >= 0) names.pop_back();
+    }
     if (names.size() > 2) return;
     const std::string_view className = names.size() == 2 ? names.front() : "";
 
@@ -71,7 +74,8 @@ bool AnimatedProperty::FindField(std::string_view className, std::string_view fi
         if (!className.empty() && candidate->ClassName() != className) continue;
         if (!className.empty() && fieldName == "enabled") {
             kind = Kind::Enabled;
-        } else if ((field = candidate->FindField(fieldName)) != nullptr) {
+        } else if (const FieldInfo* found = candidate->FindField(fieldName)) {
+            field = found;
             const bool takesWords = field->type->channels == 0 || (field->type->discrete && !path->words.empty());
             kind = takesWords ? Kind::Word : Kind::Field;
         } else {
@@ -90,7 +94,8 @@ int AnimatedProperty::ChannelCount() const {
         case Kind::Euler:
         case Kind::Scale: return 3;
         case Kind::Rotation: return 4;
-        case Kind::Field: return field->type->channels;
+        // The kind is Field only once FindField has found the field, so it is never null here.
+        case Kind::Field: return field->type->channels;  // NOLINT(clang-analyzer-core.NullDereference)
         case Kind::None:
         case Kind::Word: return 0;
         case Kind::Active:

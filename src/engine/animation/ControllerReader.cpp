@@ -38,7 +38,12 @@ void Merge(DataNode& node, const DataNode& addition) {
     if (addition.Bool("replace")) node.children.clear();
     for (const auto& [name, value] : addition.attributes) {
         std::string& merged = node.attributes[name];
-        merged = IsOneOf(name, {"triggers", "flags", "ints", "floats"}) ? merged + ' ' + value : value;
+        if (IsOneOf(name, {"triggers", "flags", "ints", "floats"})) {
+            merged += ' ';
+            merged += value;
+        } else {
+            merged = value;
+        }
     }
     for (const DataNode& child : addition.children) {
         const auto same = std::ranges::find_if(node.children, [&](const DataNode& other) {

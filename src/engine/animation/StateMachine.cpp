@@ -49,6 +49,7 @@ AnimatorStateInfo StateMachine::StateInfo(int layer) const {
 
 std::vector<StateBehaviour*> StateMachine::Behaviours() const {
     std::vector<StateBehaviour*> all;
+    all.reserve(behaviours.size());
     for (const auto& [state, behaviour] : behaviours) all.push_back(behaviour.get());
     return all;
 }

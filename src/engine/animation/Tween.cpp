@@ -95,10 +95,10 @@ Vec3 PointOnPath(const std::vector<Vec3>& points, float t) {
     for (; from + 2 < points.size() && rest > glm::distance(points[from], points[from + 1]); ++from) {
         rest -= glm::distance(points[from], points[from + 1]);
     }
-    const Vec3 before = points[from > 0 ? from - 1 : 0];
-    const Vec3 a = points[from];
-    const Vec3 b = points[from + 1];
-    const Vec3 after = points[std::min(from + 2, points.size() - 1)];
+    const Vec3& before = points[from > 0 ? from - 1 : 0];
+    const Vec3& a = points[from];
+    const Vec3& b = points[from + 1];
+    const Vec3& after = points[std::min(from + 2, points.size() - 1)];
     const float u = InverseLerp(0, glm::distance(a, b), rest);
     return a +
            0.5f * u *

@@ -80,6 +80,7 @@ AssetHandle Addressables::Start(std::string name, std::function<void(AssetHandle
 
 AssetHandle Addressables::LoadAsset(std::string name, const std::type_info& type,
                                     std::shared_ptr<void> (*require)(std::string_view)) {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the std::function argument owns the lambda and frees it
     return Start(name, [name, &type, require](AssetHandle::Load& load) {
         load.asset = require(name);
         load.assetType = &type;
@@ -87,11 +88,13 @@ AssetHandle Addressables::LoadAsset(std::string name, const std::type_info& type
 }
 
 AssetHandle Addressables::LoadTemplate(std::string name) {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the std::function argument owns the lambda and frees it
     return Start(name, [name](AssetHandle::Load& load) { load.object = Templates::Require(name); });
 }
 
 AssetHandle Addressables::Instantiate(std::string name, Ref<SceneObject> parent) {
     const bool hasParent = parent.Life() != Lifetime{};
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the std::function argument owns the lambda and frees it
     return Start(name, [name, parent, hasParent, restarts = Scenes::SingleLoadCount()](AssetHandle::Load& load) {
         // Whoever asked has gone, and the instance would be left over for good.
         if (restarts != Scenes::SingleLoadCount() || (hasParent && !parent)) {
@@ -103,6 +106,7 @@ AssetHandle Addressables::Instantiate(std::string name, Ref<SceneObject> parent)
 }
 
 AssetHandle Addressables::LoadScene(std::string name) {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the std::function argument owns the lambda and frees it
     return Start(name, [name, restarts = Scenes::SingleLoadCount()](AssetHandle::Load& load) {
         if (restarts != Scenes::SingleLoadCount()) {
             load.status = AssetHandle::Load::Status::Released;

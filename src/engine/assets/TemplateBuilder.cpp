@@ -169,7 +169,7 @@ void TemplateBuilder::AddParameter(const DataNode& node, SceneObject& object) {
     if (target == nullptr) node.Fail(fmt::format("\"{}\" names no object below this one", targetName));
 
     std::string path;
-    for (; target != &object; target = target->parent) path = target->name + (path.empty() ? "" : "/") + path;
+    for (; target != &object; target = target->parent) path.insert(0, path.empty() ? target->name : target->name + '/');
     auto parameters =
         std::make_shared<TemplateParameters>(object.parameters ? *object.parameters : TemplateParameters{});
     parameters->all.push_back({node.Require("name"), path, std::string(node.Text("field", node.Require("name")))});

@@ -135,7 +135,7 @@ Quat FromEuler(Vec3 degrees) {
 
 Vec3 ToEuler(Quat rotation) {
     const glm::mat3 basis = glm::mat3_cast(glm::normalize(rotation));
-    const Vec3 forward = basis[2];
+    const Vec3& forward = basis[2];
     const float level = std::hypot(forward.x, forward.z);
     const float pitch = PositiveDegrees(std::atan2(-forward.y, level));
     // Straight up or down, yaw and roll are one turn: it counts as yaw.

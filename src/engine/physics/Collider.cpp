@@ -2,6 +2,9 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <optional>
+#include <variant>
+
 #include "engine/base/Services.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentTypes.h"
@@ -9,11 +12,13 @@
 namespace engine {
 
 struct CollisionShape {
-    // A mesh shape points into the three members before it.
+    // A mesh shape points into the three members before it. The shapes live in place, as the body does: deleted
+    // through Bullet's aligned operator delete, they made the static analyser see a use after free that is not.
     std::vector<Vec3> corners;
     std::vector<int> indices;
-    std::unique_ptr<btTriangleIndexVertexArray> triangles;
-    std::unique_ptr<btCollisionShape> solid;
+    std::optional<btTriangleIndexVertexArray> triangles;
+    std::variant<std::monostate, btBoxShape, btSphereShape, btBvhTriangleMeshShape> storage;
+    btCollisionShape* solid = nullptr;
     btCollisionObject body;
 };
 
@@ -37,9 +42,10 @@ btTransform Translation(Vec3 offset) {
     return btTransform(btQuaternion::getIdentity(), ToBullet(offset));
 }
 
-std::unique_ptr<CollisionShape> ShapeAt(std::unique_ptr<btCollisionShape> solid, Vec3 center) {
+template <class Shape>
+std::unique_ptr<CollisionShape> ShapeAt(Vec3 center, const auto&... arguments) {
     auto shape = std::make_unique<CollisionShape>();
-    shape->solid = std::move(solid);
+    shape->solid = &shape->storage.emplace<Shape>(arguments...);
     shape->body.setWorldTransform(Translation(center));
     return shape;
 }
@@ -97,8 +103,7 @@ std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) {
     const btTransform from = Translation(origin + direction * stretch->x);
     const btTransform to = Translation(origin + direction * stretch->y);
     btCollisionWorld::ClosestRayResultCallback nearest(from.getOrigin(), to.getOrigin());
-    btCollisionWorld::rayTestSingle(from, to, &shape->body, shape->solid.get(), shape->body.getWorldTransform(),
-                                    nearest);
+    btCollisionWorld::rayTestSingle(from, to, &shape->body, shape->solid, shape->body.getWorldTransform(), nearest);
     if (!nearest.hasHit()) return std::nullopt;
 
     return RaycastHit{
@@ -109,11 +114,11 @@ std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) {
 }
 
 std::unique_ptr<CollisionShape> BoxCollider::BuildShape() {
-    return ShapeAt(std::make_unique<btBoxShape>(ToBullet(size / 2.0f)), center);
+    return ShapeAt<btBoxShape>(center, ToBullet(size / 2.0f));
 }
 
 std::unique_ptr<CollisionShape> SphereCollider::BuildShape() {
-    return ShapeAt(std::make_unique<btSphereShape>(radius), center);
+    return ShapeAt<btSphereShape>(center, radius);
 }
 
 const Mesh* MeshCollider::Source() const {
@@ -132,13 +137,13 @@ std::unique_ptr<CollisionShape> MeshCollider::BuildShape() {
     if (source == nullptr || source->Data().indices.size() < 3) return nullptr;
     builtVersion = source->Version();
 
-    auto built = ShapeAt(nullptr, Vec3(0));
+    auto built = std::make_unique<CollisionShape>();
     for (const Vertex& vertex : source->Data().vertices) built->corners.push_back(vertex.position);
     built->indices.assign(source->Data().indices.begin(), source->Data().indices.end());
-    built->triangles = std::make_unique<btTriangleIndexVertexArray>(
-        static_cast<int>(built->indices.size() / 3), built->indices.data(), static_cast<int>(3 * sizeof(int)),
-        static_cast<int>(built->corners.size()), &built->corners.front().x, static_cast<int>(sizeof(Vec3)));
-    built->solid = std::make_unique<btBvhTriangleMeshShape>(built->triangles.get(), true);
+    built->triangles.emplace(static_cast<int>(built->indices.size() / 3), built->indices.data(),
+                             static_cast<int>(3 * sizeof(int)), static_cast<int>(built->corners.size()),
+                             &built->corners.front().x, static_cast<int>(sizeof(Vec3)));
+    built->solid = &built->storage.emplace<btBvhTriangleMeshShape>(&*built->triangles, true);
     return built;
 }
 

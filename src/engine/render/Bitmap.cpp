@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -32,7 +33,7 @@ Bitmap ToBitmap(const Surface& decoded, const std::filesystem::path& file) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.f) * 255 + 0.5f) : 0;
+    return channel > 0 ? static_cast<std::uint8_t>(std::lround(std::min(channel, 1.f) * 255)) : 0;
 }
 
 }  // namespace

@@ -200,6 +200,7 @@ private:
     template <class T>
     static std::vector<Ref<T>> Typed(const std::vector<Match>& matches) {
         std::vector<Ref<T>> typed;
+        typed.reserve(matches.size());
         for (const Match& match : matches) typed.push_back(Typed<T>(match));
         return typed;
     }

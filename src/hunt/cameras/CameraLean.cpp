@@ -22,8 +22,8 @@ float GyroSensitivity() {
 
 bool CameraLean::IsCurrentWindowEligable() {
     const Ref<WindowManager>& windows = Manager::m.windowManager;
-    const auto isOnTop = [&](WindowKind kind) { return windows->IsCurrentWindow(kind); };
-    return windows && (isOnTop(WindowKind::Main) || isOnTop(WindowKind::Duel) || isOnTop(WindowKind::DuelWaiting));
+    return windows && (windows->IsCurrentWindow(WindowKind::Main) || windows->IsCurrentWindow(WindowKind::Duel) ||
+                       windows->IsCurrentWindow(WindowKind::DuelWaiting));
 }
 
 void CameraLean::OnCreate() {
@@ -62,6 +62,7 @@ void CameraLean::StartDamping(PlayerPositioner& positioner) {
 }
 
 Routine CameraLean::StartDampingCo(float dampingTime) {
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it sums the frames' times, it counts no steps
     for (float elapsed = 0; elapsed < dampingTime; elapsed += Time::UnscaledDelta()) {
         SetDamping(1 - elapsed / dampingTime);
         co_await NextFrame{};

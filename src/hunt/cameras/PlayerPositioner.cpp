@@ -63,6 +63,7 @@ void PlayerPositioner::SetOffset(float minOffset, float maxOffset, float time) {
 }
 
 Routine PlayerPositioner::EaseOffsetIn(Quat wanted, float time) {
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it sums the frames' times, it counts no steps
     for (float elapsed = 0; elapsed < time; elapsed += Time::Delta()) {
         offset = Lerp(Quat(), wanted, elapsed / time);
         co_await NextFrame{};

@@ -133,6 +133,7 @@ void MultiAnimalGameplayFlow::OnWeaponZoomed() {
 Routine MultiAnimalGameplayFlow::ReduceLensShift() {
     const Ref<Camera> camera = m.cameraManager->CurrentMinigameCamera();
     const Vec2 start = camera->lensShift;
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it sums the frames' times, it counts no steps
     for (float elapsed = 0; elapsed <= lensShiftSeconds; elapsed += Time::Delta()) {
         camera->lensShift = Lerp(start, Vec2(0), elapsed / lensShiftSeconds);
         co_await NextFrame{};

@@ -92,8 +92,9 @@ void ManualAimMinigame::UpdateZoom(float angle) {
     if (angle <= settings->zoomInMaxAngle) {
         zoomTime = std::min(zoomTime + Time::Delta(), fullZoomTime);
         lookAwayTime = 0;
-    } else if ((lookAwayTime += Time::Delta()) > settings->zoomOutTimeDelay) {
-        zoomTime = std::max(0.0f, zoomTime - Time::Delta());
+    } else {
+        lookAwayTime += Time::Delta();
+        if (lookAwayTime > settings->zoomOutTimeDelay) zoomTime = std::max(0.0f, zoomTime - Time::Delta());
     }
     SetZoom(Clamp01(settings->zoomCurve.Evaluate(zoomTime)));
     gameHUD->SetZoom(InverseLerp(0, fullZoomTime, zoomTime));

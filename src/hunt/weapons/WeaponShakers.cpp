@@ -73,6 +73,7 @@ void WeaponShaker::HideAnim() {
 
 Routine WeaponShaker::FadeOut() {
     const float from = shakeDamping;
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it sums the frames' times, it counts no steps
     for (float elapsed = 0; elapsed < fadeSeconds; elapsed += Time::UnscaledDelta()) {
         shakeDamping = Lerp(from, 0, elapsed / fadeSeconds);
         co_await NextFrame{};

@@ -129,6 +129,7 @@ std::vector<BatchList> LocationBatcher::CreatePizzaBatch(Vec3 playerPosition, fl
         sectors[FloorToInt(yaw * static_cast<float>(sectors.size()) / 360) % sectors.size()].push_back(renderer);
     }
     std::vector<BatchList> batches;
+    batches.reserve(sectors.size());
     for (const auto& sector : sectors) batches.push_back(CreateBatch(sector));
     return batches;
 }

@@ -30,8 +30,8 @@ void ReflectionSurface::OnCreate() {
 
 ReflectionSurface::Reflection ReflectionSurface::Render(const Camera& lens, Vec3 viewer, Face faces) const {
     const SceneObject& mirror = referenceTransform ? *referenceTransform : Host();
-    const Reflection reflection{std::make_shared<Cubemap>(size),
-                                mirror.TransformPoint(mirror.InverseTransformPoint(viewer) * Vec3(1, -1, 1))};
+    Reflection reflection{std::make_shared<Cubemap>(size),
+                          mirror.TransformPoint(mirror.InverseTransformPoint(viewer) * Vec3(1, -1, 1))};
     RenderCubemapUtility::RenderCubemap(reflection.cubemap, reflection.position,
                                         RenderCubemapUtility::Settings::Like(lens, cullingMask, clearColor), faces,
                                         RenderCubemapUtility::BlurSettings{downsample, blurIterations, blurSize});

@@ -36,6 +36,7 @@ std::vector<GroundPoint> Scatter::ChoosePlaces(const Terrain& terrain, Random& r
     float untilNext = random.Value();
     for (const Terrain::Facet& facet : terrain.Facets()) {
         if (!zone.Reaches(facet.middle.distance)) continue;
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it sums random gaps, it counts no steps
         for (untilNext -= facet.area * density / 100; untilNext < 0; untilNext += random.Range(0.2f, 1.8f)) {
             Vec2 shares{random.Value(), random.Value()};
             if (shares.x + shares.y > 1) shares = 1.f - shares;

@@ -10,6 +10,7 @@ ShopItemInfoState::ShopItemInfoState(ShopItemInfo info)
 
 std::vector<ShopItemInfo::ShopItemTag> ShopItemInfoState::Tags() const {
     std::vector<ShopItemInfo::ShopItemTag> tags;
+    tags.reserve(shopItemInfo.tags_size());
     for (int index = 0; index < shopItemInfo.tags_size(); ++index) tags.push_back(shopItemInfo.tags(index));
     return tags;
 }

@@ -28,7 +28,7 @@ void HttpRequest::SetHeader(std::string_view name, std::string_view value) {
 
 std::string HttpRequest::FormatString() const {
     std::string text = method + " " + url + " HTTP/1.1\r\n";
-    for (const auto& [name, value] : headers) text += name + ": " + value + "\r\n";
+    for (const auto& [name, value] : headers) text.append(name).append(": ").append(value).append("\r\n");
     return text + "\r\n";
 }
 

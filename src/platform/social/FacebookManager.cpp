@@ -122,7 +122,7 @@ void FacebookManager::GetAvatar(const std::string& userId, AvatarCallback callba
                 return;
             callback(userId, avatarTextures[userId] = std::make_shared<Sprite>(*result.picture));
         });
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the std::function argument owns the lambda
 
 void FacebookManager::SetAvatar(const std::string& userId, Ref<Image> image) {
     GetAvatar(userId, {this, [image](const std::string& /*id*/, std::shared_ptr<Sprite> sprite) {
@@ -154,6 +154,6 @@ void FacebookManager::GetFriends(Callback<const std::vector<std::optional<std::s
         }
         callback(ids);
     });
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the std::function argument owns the lambda
 
 }  // namespace vantel

@@ -70,7 +70,7 @@ void StandInStore::Purchase(const StoreProduct& product, const std::string& deve
         const auto reason =
             outcome == Outcome::Fail ? PurchaseFailureReason::PaymentDeclined : PurchaseFailureReason::UserCancelled;
         Answer([id = product.id, reason](StoreCallback& listener) { listener.OnPurchaseFailed(id, reason); });
-        return;
+        return;  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the std::function argument owns the lambda
     }
 
     const int number = Preferences::GetInt(transactionCountKey) + 1;
@@ -85,7 +85,7 @@ void StandInStore::Purchase(const StoreProduct& product, const std::string& deve
     Answer([id = product.id, receipt, transactionId](StoreCallback& listener) {
         listener.OnPurchaseSucceeded(id, receipt, transactionId);
     });
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the std::function argument owns the lambda
 
 void StandInStore::FinishTransaction(const StoreProduct& /*product*/, const std::string& transactionId) {
     Json unconfirmed = Unconfirmed();

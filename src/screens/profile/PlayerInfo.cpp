@@ -37,7 +37,11 @@ std::string LiteralName(std::string_view name) {
 
 void PlayerInfo::SetInfo(std::shared_ptr<PlayerPublicInfoModel> model) {
     const Ref<PlayerManager> players = Manager::m.playerManager;
-    info = model ? std::move(model) : players->Model()->PublicInfo();
+    if (model) {
+        info = std::move(model);
+    } else {
+        info = players->Model()->PublicInfo();
+    }
     isPlayer = players->IsMe(info->playerId);
     if (profilePanelButton) profilePanelButton->SetOnClick(this, [this] { PlayerProfileWindow::Open(info->playerId); });
 

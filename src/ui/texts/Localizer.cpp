@@ -60,7 +60,7 @@ void Localizer::TranslateParametrizedText(const std::string& textId, const Place
     id = textId;
     placeholders.emplace();
     Show(Manager::m.lingroveManager->FillPlaceholders(id, [&](std::string_view name) {
-        const auto value = lookup(name);
+        auto value = lookup(name);
         if (value) placeholders->emplace(name, *value);
         return value;
     }));
@@ -86,6 +86,7 @@ void Localizer::Refresh() {
     }
     const Ref<LingroveManager> texts = Manager::m.lingroveManager;
     std::vector<FormatArg> arguments;
+    arguments.reserve(parameters.size());
     for (const std::string& parameter : parameters) {
         arguments.emplace_back(texts && texts->HasLingrove(parameter) ? texts->GetLingrove(parameter) : parameter);
     }

@@ -29,7 +29,7 @@ std::string Timer::RemainingText(int64_t seconds, bool showSeconds) {
     const auto last = periodsInOrder.end() - (showSeconds ? 1 : 2);
     const auto unit =
         std::find_if(periodsInOrder.begin(), last, [&](const Period& period) { return seconds >= period.seconds; });
-    const std::string first = fmt::format("{}{}", seconds / unit->seconds, unit->symbol);
+    std::string first = fmt::format("{}{}", seconds / unit->seconds, unit->symbol);
     if (unit == last) return first;
     const Period& next = unit[1];
     return fmt::format("{} {}{}", first, seconds % unit->seconds / next.seconds, next.symbol);

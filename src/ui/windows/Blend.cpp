@@ -11,6 +11,7 @@ void Blend::SetBlendType(Type type) {
 }
 
 Routine Blend::FadeIn(float fadeInTime, Color color) {
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it sums the frames' times, it counts no steps
     for (float time = 0; time < fadeInTime; time += Time::Delta()) {
         blend->SetColor(Lerp(color.WithAlpha(0), color, time / fadeInTime));
         co_await NextFrame{};

@@ -174,7 +174,7 @@ void Test(Json& document, const Path& path, const Json& value) {
 /// Returns the operation's name.
 std::string ValidatePatch(const Json& operation) {
     if (operation.contains("op") && operation.contains("path")) {
-        const std::string name = TextForm(operation["op"]);
+        std::string name = TextForm(operation["op"]);
         if (name == "remove") return name;
         if ((name == "add" || name == "replace" || name == "test") && operation.contains("value")) return name;
         if ((name == "copy" || name == "move") && operation.contains("from")) return name;

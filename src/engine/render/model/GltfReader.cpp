@@ -199,7 +199,7 @@ private:
         const tinygltf::Material& source = file.materials.at(index);
         if (auto ours = source.name.empty() ? nullptr : Resources::Load<Material>(source.name)) return ours;
 
-        const auto material = Resources::Require<Material>("Lit")->Clone();
+        auto material = Resources::Require<Material>("Lit")->Clone();
         material->SetColor("_Color", FromLinear(ToVector(source.pbrMetallicRoughness.baseColorFactor, Vec4(1))));
         if (source.doubleSided) material->cull = CullMode::Off;
         if (const int texture = source.pbrMetallicRoughness.baseColorTexture.index; texture >= 0) {
