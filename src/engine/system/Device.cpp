@@ -1,7 +1,7 @@
 #include "engine/system/Device.h"
 
 #include <ifaddrs.h>
-#include <net/if.h>
+#include <linux/if.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
