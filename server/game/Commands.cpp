@@ -107,6 +107,11 @@ void MakeAdvanced(Turn& turn, const Arguments&) {
     for (int buff = Buff_MIN; buff <= Buff_MAX; ++buff) (*player.mutable_buffs())[buff].set_charges(charges);
     for (const auto& [id, token] : turn.content.weaponTokens) (*player.mutable_tokens())[id] = plenty;
     player.clear_championship();
+    // The hunts made up to open the features were of some animal, as the profile's statistics expect.
+    int counted = 0;
+    for (const auto& [id, hunts] : player.hunts_by_animal()) counted += hunts;
+    if (counted < player.hunted_animals())
+        (*player.mutable_hunts_by_animal())[turn.rules.newPlayer.lure] += player.hunted_animals() - counted;
 }
 
 void Catch(Turn& turn, const Arguments& arguments) {

@@ -74,6 +74,16 @@ TEST_F(ServerTest, RankingsAndProfilesAgreeWithEachOther) {
                       Make<PlayerStatInfo>("player_stat_type: MOST_HUNTED_ANIMAL value: 'cervus_canadensis:1'")}));
 }
 
+TEST_F(ServerTest, AnAdvancedPlayersHuntsAreOfSomeAnimal) {
+    server->Command("advanced");
+    LogIn();
+    const auto own = Ask<GetPlayerProfileStatsReply>(GetPlayerProfileStatsRequest());
+    std::map<PlayerStatType, std::string> stats;
+    for (const PlayerStatInfo& stat : own.player_stats()) stats[stat.player_stat_type()] = stat.value();
+    ASSERT_NE(stats[HUNTED_ANIMALS], "0");
+    EXPECT_EQ(stats[MOST_HUNTED_ANIMAL], "cervus_canadensis:" + stats[HUNTED_ANIMALS]);
+}
+
 class EventTest : public ServerTest {
 protected:
     std::map<std::string, int64_t> TakeSteps() {
