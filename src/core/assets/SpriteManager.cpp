@@ -27,7 +27,11 @@ AssetBundleEntry SpriteManager::GetCurrencySprite(Currency type, bool isBig) con
 }
 
 std::shared_ptr<Sprite> SpriteManager::GetFlag(std::string_view countryCode) {
-    return Resources::Load<Sprite>("flags/" + ToLower(countryCode));
+    const std::string name = "flags/" + ToLower(countryCode);
+    SpriteManager* manager = m.spriteManager.Get();
+    if (manager == nullptr) return Resources::Load<Sprite>(name);
+    if (const auto* known = manager->flags.Find(name)) return *known;
+    return manager->flags[name] = Resources::Load<Sprite>(name);
 }
 
 }  // namespace vantel

@@ -31,6 +31,10 @@ public:
     SpriteByRarity reversLureSprite, shineSprite, shineUnderCard;
     std::shared_ptr<Sprite> defaultAvatar;
 
+private:
+    /// The flags shown so far: the rankings show the same few countries each time they open.
+    OrderedMap<std::string, std::shared_ptr<Sprite>> flags;
+
     VANTEL_FIELDS(SpriteManager, Manager, softCurrency, hardCurrency, smallSoftCurrency, smallHardCurrency, sonarIcon,
                   timerIcon, weightIcon, diceIcon, luckIcon, sonarSmallIcon, timerSmallIcon, weightSmallIcon,
                   diceSmallIcon, luckSmallIcon, sonarDeactivateIcon, timerDeactivateIcon, weightDeactivateIcon,
