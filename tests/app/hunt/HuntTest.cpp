@@ -292,6 +292,25 @@ TEST_F(HuntDebugTest, EveryKindOfControlSteers) {
     }
 }
 
+TEST_F(HuntDebugTest, AnArmedShakeShotSaysWhereToShootAndWhetherItWouldStrikeTheHeart) {
+    LogIn("shake");
+    Play({"server prey cervus_canadensis", "frames 5"});
+    StartHunt();
+    Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5"});
+    // K fills the ring at once.
+    for (const bool down : {true, false}) RawInput::Send(RawKey{Key::K, down});
+    Play({"frames 5", "expect READY", "expect Put the crosshair on the heart and shoot: 6 s left", "seconds 1.2",
+          "expect 5 s left"});
+
+    // A pull to the top drags the view off the animal: neither the crosshair nor the gauge may say that it is on
+    // target.
+    Play({"move 0.3 0.1", "seconds 1.5"});
+    const Image& crosshair = *Inspector::FindVisible("shakeCrosshair").at(0)->GetComponent<Image>();
+    EXPECT_GT(crosshair.GetColor().r, crosshair.GetColor().g);
+    EXPECT_THAT(Inspector::FindVisible("comboGauge").at(0)->FindDescendant("number")->GetComponent<Text>()->GetText(),
+                testing::Not(testing::StartsWith("100")));
+}
+
 TEST_F(HuntDebugTest, ATesterChoosesTheVariantAndTheAnimal) {
     LogIn("balance");
     const Ref<SceneObject> mainWindow = &Manager::m.windowManager->GetCurrentWindow()->Host();
