@@ -126,6 +126,29 @@ TEST_F(HuntTest, PreysFartherOutThanTheLobbyLooksCanBeAimedAt) {
     EXPECT_THAT(DeltaAngle(0, rig.LocalEuler().y), testing::AllOf(testing::Lt(-75.0f), testing::Gt(-95.0f)));
 }
 
+TEST_F(HuntTest, AmongSeveralAnimalsTheCardNamesTheOneThatTheShotWouldHit) {
+    LogIn("manual_multi");
+    Hunting().SetNextAnimals({"cervus_canadensis", "sus_scrofa"});
+    StartHunt();
+    Ref<Animal> elk;
+    Ref<Animal> boar;
+    for (const Ref<Animal>& animal : Scenes::FindAll<Animal>()) {
+        (animal->AnimalModel()->Id() == "sus_scrofa" ? boar : elk) = animal;
+        if (animal->pathFollow) animal->pathFollow->DestroyComponent();
+    }
+    ASSERT_TRUE(elk && boar);
+    Play({"seconds 1"});
+    const SceneObject& camera = Manager::m.cameraManager->locationCamera->Host();
+    const auto putLungs = [&](Animal& animal, Vec3 point) {
+        animal.Host().SetRotation(LookRotation(camera.Right()));
+        animal.Host().SetPosition(animal.Host().Position() + point - animal.lungs->Position());
+    };
+    // The boar's lungs lie right on the line of sight, but behind the elk's flank, which takes the shot.
+    putLungs(*boar, camera.Position() + camera.Forward() * 30.0f);
+    putLungs(*elk, camera.Position() + camera.Forward() * 14.0f + camera.Right() * 0.8f);
+    Play({"frames 2", "expect Elk", "expect-no Wild Boar"});
+}
+
 TEST_F(HuntTest, ALostIntroHuntGoesOnToTheMainWindow) {
     Play({"server instant-kill", "tap acceptButton"});
     Preferences::SetInt(AMinigame::matchNumberKey, 10);
