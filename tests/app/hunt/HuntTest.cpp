@@ -149,6 +149,17 @@ TEST_F(HuntTest, AmongSeveralAnimalsTheCardNamesTheOneThatTheShotWouldHit) {
     Play({"frames 2", "expect Elk", "expect-no Wild Boar"});
 }
 
+TEST_F(HuntTest, ASwipeOnTheStickLeavesThePreysWithinReach) {
+    LogIn("manual_multi");
+    StartHunt();
+    Play({"seconds 1"});
+    const SceneObject& rig = Manager::m.cameraManager->playerPositioner->Host();
+    const float before = rig.LocalEuler().y;
+    // As one looks around in the lobby: a swipe across a tenth of the screen, held for a moment.
+    Play({"press 0.3 0.6", "move 0.35 0.6", "move 0.4 0.6", "move 0.45 0.6", "seconds 0.4", "release", "frames 2"});
+    EXPECT_LT(std::abs(DeltaAngle(before, rig.LocalEuler().y)), 20) << "less than the width of the scope's picture";
+}
+
 TEST_F(HuntTest, ALostIntroHuntGoesOnToTheMainWindow) {
     Play({"server instant-kill", "tap acceptButton"});
     Preferences::SetInt(AMinigame::matchNumberKey, 10);
