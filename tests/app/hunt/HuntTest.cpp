@@ -126,6 +126,40 @@ TEST_F(HuntTest, PreysFartherOutThanTheLobbyLooksCanBeAimedAt) {
     EXPECT_THAT(DeltaAngle(0, rig.LocalEuler().y), testing::AllOf(testing::Lt(-75.0f), testing::Gt(-95.0f)));
 }
 
+TEST_F(HuntTest, AmongSeveralAnimalsTheCardNamesTheOneThatTheShotWouldHit) {
+    LogIn("manual_multi");
+    Hunting().SetNextAnimals({"cervus_canadensis", "sus_scrofa"});
+    StartHunt();
+    Ref<Animal> elk;
+    Ref<Animal> boar;
+    for (const Ref<Animal>& animal : Scenes::FindAll<Animal>()) {
+        (animal->AnimalModel()->Id() == "sus_scrofa" ? boar : elk) = animal;
+        if (animal->pathFollow) animal->pathFollow->DestroyComponent();
+    }
+    ASSERT_TRUE(elk && boar);
+    Play({"seconds 1"});
+    const SceneObject& camera = Manager::m.cameraManager->locationCamera->Host();
+    const auto putLungs = [&](Animal& animal, Vec3 point) {
+        animal.Host().SetRotation(LookRotation(camera.Right()));
+        animal.Host().SetPosition(animal.Host().Position() + point - animal.lungs->Position());
+    };
+    // The boar's lungs lie right on the line of sight, but behind the elk's flank, which takes the shot.
+    putLungs(*boar, camera.Position() + camera.Forward() * 30.0f);
+    putLungs(*elk, camera.Position() + camera.Forward() * 14.0f + camera.Right() * 0.8f);
+    Play({"frames 2", "expect Elk", "expect-no Wild Boar"});
+}
+
+TEST_F(HuntTest, ASwipeOnTheStickLeavesThePreysWithinReach) {
+    LogIn("manual_multi");
+    StartHunt();
+    Play({"seconds 1"});
+    const SceneObject& rig = Manager::m.cameraManager->playerPositioner->Host();
+    const float before = rig.LocalEuler().y;
+    // As one looks around in the lobby: a swipe across a tenth of the screen, held for a moment.
+    Play({"press 0.3 0.6", "move 0.35 0.6", "move 0.4 0.6", "move 0.45 0.6", "seconds 0.4", "release", "frames 2"});
+    EXPECT_LT(std::abs(DeltaAngle(before, rig.LocalEuler().y)), 20) << "less than the width of the scope's picture";
+}
+
 TEST_F(HuntTest, ALostIntroHuntGoesOnToTheMainWindow) {
     Play({"server instant-kill", "tap acceptButton"});
     Preferences::SetInt(AMinigame::matchNumberKey, 10);
