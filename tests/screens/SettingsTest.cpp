@@ -1,5 +1,6 @@
 #include "core/settings/SettingsManager.h"
 #include "core/util/Links.h"
+#include "engine/canvas/Image.h"
 #include "engine/system/Device.h"
 #include "meta/player/PlayerManager.h"
 #include "tests/screens/ScreenTest.h"
@@ -38,6 +39,14 @@ TEST_F(SettingsTest, OpensOnlyWebAndMailAddresses) {
         OpenLink(address);
     EXPECT_THAT(std::vector(opened.begin() + static_cast<ptrdiff_t>(before), opened.end()),
                 testing::ElementsAre("https://example.org/terms", "HTTP://example.org", "mailto:help@example.org"));
+}
+
+TEST_F(SettingsTest, BothDisconnectButtonsLookAlike) {
+    Play({"standin social succeed", "tap settingsButton", "tap facebookButton", "tap signInButton",
+          "expect DISCONNECT"});
+    EXPECT_THAT(Texts("facebookButton/label"), testing::ElementsAre("DISCONNECT"));
+    EXPECT_THAT(Texts("signInButton/label"), testing::ElementsAre("DISCONNECT"));
+    EXPECT_EQ(Visible<Image>("signInButton/face")->GetSprite(), Visible<Image>("facebookButton/face")->GetSprite());
 }
 
 }  // namespace
