@@ -35,7 +35,7 @@ void RewardPopup::Setup(Ref<ShopPreview> preview) {
     waiting->SetActive(false);
     showedFromPreview = true;
     const auto boosterPreview = preview.As<BoosterPreview>();
-    isOpenFromPreview = !boosterPreview;
+    isOpenFromPreview = !boosterPreview && !preview->IsFree();
     if (!boosterPreview || !preview->animator) {
         meta::Dismiss(preview);
         ShowWindowAnimation();
