@@ -41,6 +41,16 @@ TEST_F(SettingsTest, OpensOnlyWebAndMailAddresses) {
                 testing::ElementsAre("https://example.org/terms", "HTTP://example.org", "mailto:help@example.org"));
 }
 
+TEST_F(SettingsTest, SaysWhereAPageIsWhenNoBrowserTakesIt) {
+    auto& device = dynamic_cast<ScriptedDevice&>(Device::Current());
+    Play({"tap settingsButton", "expect-hidden linkNotOpened"});
+    device.hasBrowser = false;
+    Play({"tap adoButton", "expect No browser could be opened", "expect vantel.example/privacy", "tap rulesButton",
+          "expect vantel.example/terms", "expect-no vantel.example/privacy"});
+    device.hasBrowser = true;
+    Play({"tap supportButton", "expect-hidden linkNotOpened", "expect-opened /support"});
+}
+
 TEST_F(SettingsTest, BothDisconnectButtonsLookAlike) {
     Play({"standin social succeed", "tap settingsButton", "tap facebookButton", "tap signInButton",
           "expect DISCONNECT"});
