@@ -1,3 +1,4 @@
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/system/Preferences.h"
 #include "meta/Common.h"
@@ -135,6 +136,13 @@ TEST_F(EventScreensTest, ATaskRowTakesItsWholeLookFromTheTaskItShowsNow) {
     Play({"expect-visible trail_packs/lockImage", "expect-hidden trail_packs/linkImage"});
     trailhead.phase.SetValue(EventTabPhase::STARTED);
     Play({"expect-hidden trail_packs/lockImage", "expect-visible trail_packs/taskButton"});
+}
+
+TEST_F(EventScreensTest, ATaskAboutOneBuffShowsThatBuff) {
+    Preferences::SetInt("_LastSeenTabId_ranger_trail", 1);
+    Open("ranger_trail");
+    EXPECT_EQ(Visible<Image>("trail_sonar/typeIcon")->GetSprite()->Name(), "buff_sonar");
+    EXPECT_EQ(Visible<Image>("trail_packs/typeIcon")->GetSprite()->Name(), "task_booster_open");
 }
 
 TEST_F(EventScreensTest, ThresholdsOfEqualScoreFillTheBarsWithoutDividingByNothing) {

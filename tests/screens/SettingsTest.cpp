@@ -1,5 +1,6 @@
 #include "core/settings/SettingsManager.h"
 #include "core/util/Links.h"
+#include "engine/canvas/Image.h"
 #include "engine/system/Device.h"
 #include "meta/player/PlayerManager.h"
 #include "tests/screens/ScreenTest.h"
@@ -38,6 +39,24 @@ TEST_F(SettingsTest, OpensOnlyWebAndMailAddresses) {
         OpenLink(address);
     EXPECT_THAT(std::vector(opened.begin() + static_cast<ptrdiff_t>(before), opened.end()),
                 testing::ElementsAre("https://example.org/terms", "HTTP://example.org", "mailto:help@example.org"));
+}
+
+TEST_F(SettingsTest, SaysWhereAPageIsWhenNoBrowserTakesIt) {
+    auto& device = dynamic_cast<ScriptedDevice&>(Device::Current());
+    Play({"tap settingsButton", "expect-hidden linkNotOpened"});
+    device.hasBrowser = false;
+    Play({"tap adoButton", "expect No browser could be opened", "expect vantel.example/privacy", "tap rulesButton",
+          "expect vantel.example/terms", "expect-no vantel.example/privacy"});
+    device.hasBrowser = true;
+    Play({"tap supportButton", "expect-hidden linkNotOpened", "expect-opened /support"});
+}
+
+TEST_F(SettingsTest, BothDisconnectButtonsLookAlike) {
+    Play({"standin social succeed", "tap settingsButton", "tap facebookButton", "tap signInButton",
+          "expect DISCONNECT"});
+    EXPECT_THAT(Texts("facebookButton/label"), testing::ElementsAre("DISCONNECT"));
+    EXPECT_THAT(Texts("signInButton/label"), testing::ElementsAre("DISCONNECT"));
+    EXPECT_EQ(Visible<Image>("signInButton/face")->GetSprite(), Visible<Image>("facebookButton/face")->GetSprite());
 }
 
 }  // namespace

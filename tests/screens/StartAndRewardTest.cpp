@@ -1,5 +1,6 @@
 #include "core/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/canvas/Canvases.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "locations/Location.h"
@@ -132,6 +133,21 @@ TEST_F(StartTest, WithoutItsIntroTheFirstStartBringsTheLocationsSoundIn) {
         if (source->IsPlaying() && source->IsLooping()) loops.push_back(source->Volume());
     }
     EXPECT_THAT(loops, ElementsAre(1.f, 1.f)) << "the music and the ambience";
+}
+
+TEST_F(RewardTableTest, ARowLongerThanTheViewIsCollectedFromItsFirstCard) {
+    Play({"tap freeBoosterButton", "seconds 10", "expect-visible claimButton", "seconds 2"});
+    const auto screenRect = [](const SceneObject& object) {
+        return Canvases::ScreenRect(*object.GetComponent<RectTransform>());
+    };
+    const Rect view = screenRect(*Inspector::FindVisible("RewardPopup/scroll").at(0));
+    const Rect row = screenRect(*Inspector::FindVisible("RewardPopup/rewardGroup").at(0));
+    ASSERT_GT(row.Width(), view.Width());
+    std::vector<float> lefts;
+    for (const auto& card : Inspector::FindVisible("RewardPopup/RewardSlot")) lefts.push_back(screenRect(*card).min.x);
+    ASSERT_FALSE(lefts.empty());
+    EXPECT_GE(std::ranges::min(lefts), view.min.x);
+    EXPECT_NEAR(row.min.x, view.min.x, 1);
 }
 
 TEST_F(StartTest, MoreFreeBoosterPlacesThanSlotsShowAsManyAsFit) {

@@ -1,5 +1,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/render/Material.h"
+#include "engine/scene/ComponentTypes.h"
 #include "meta/equipment/EquipmentManager.h"
 #include "meta/equipment/WeaponTokenState.h"
 #include "screens/weapons/SkillTreeLine.h"
@@ -7,6 +9,8 @@
 #include "screens/weapons/WeaponSkillTreeWindow.h"
 #include "screens/weapons/WeaponTraitRollElement.h"
 #include "tests/screens/ScreenTest.h"
+#include "tests/support/CanvasTest.h"
+#include "tests/support/PictureTest.h"
 
 namespace vantel {
 namespace {
@@ -24,6 +28,23 @@ TEST(SkillTreeLineTest, BendsByTheSidesItLeavesAndEnters) {
     for (const auto& [leaves, end, enters, expected] : cases) {
         EXPECT_EQ(SkillTreeLine::Breaks({0, 0}, leaves, end, enters), expected);
     }
+}
+
+/// The lines of a tree have their objects at the tree's corner, and their points anywhere in it.
+class PolyLinePictureTest : public engine::CanvasTestOn<engine::PictureTest> {
+protected:
+    PolyLinePictureTest() {
+        ComponentTypes::Add<PolyLine>();
+        Spawn(R"(<Object><Camera clearFlags="SolidColor" backgroundColor="#000" orthographic="true"/></Object>)");
+    }
+};
+
+TEST_F(PolyLinePictureTest, ShowsWhereItsPointsAreHoweverFarItsObjectIs) {
+    // As in a tree scrolled far to the right: its corner is well off the screen.
+    Show(
+        R"(<Object name="line" size="0" anchor="left" offset="-2000 0"><PolyLine thickness="40" color="#fff"/></Object>)");
+    The<PolyLine>("line").SetPoints({{2300, 0}, {2700, 0}});
+    EXPECT_TRUE(engine::IsColor(engine::Probe(Picture(), 0.5f, 0.5f), "#fff"));
 }
 
 TEST(TraitBarTest, IsNeverEmptyAndFullOnlyAtTheMaximum) {

@@ -6,14 +6,14 @@
 
 namespace vantel {
 
-void OpenLink(const std::string& address) {
+bool OpenLink(const std::string& address) {
     // Other kinds of address could open files or start programs.
     const std::string lower = ToLower(address);
     if (lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:")) {
-        Device::Current().OpenAddress(address);
-    } else {
-        Log::Error("The link \"{}\" is no web or mail address", address);
+        return Device::Current().OpenAddress(address);
     }
+    Log::Error("The link \"{}\" is no web or mail address", address);
+    return false;
 }
 
 }  // namespace vantel

@@ -4,7 +4,8 @@
 
 namespace vantel {
 
-/// Opens a web or mail address that came with the server's texts. Anything else is logged and not opened.
-void OpenLink(const std::string& address);
+/// Opens a web or mail address that came with the server's texts. Anything else is logged and not opened. False when
+/// it was not opened.
+bool OpenLink(const std::string& address);
 
 }  // namespace vantel

@@ -32,6 +32,8 @@ public:
     void SetRaycastTarget(bool value) { raycastTarget = value; }
     /// Where it can be hit, in its object's space.
     Rect HitRect() const { return hitMargin.Scaled(Vec2(-1)).Shrink(Rectangle().LocalRect()); }
+    /// Where its mesh lies, in its object's space: its rectangle, unless it draws beside it.
+    virtual Rect DrawnRect() const { return Rectangle().LocalRect(); }
 
     /// The nearest canvas around it, if there is one.
     Ref<Canvas> GetCanvas() const;

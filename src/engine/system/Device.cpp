@@ -74,12 +74,16 @@ bool DesktopDevice::IsReachable() const {
     return false;
 }
 
-void DesktopDevice::OpenAddress(const std::string& address) {
+bool DesktopDevice::OpenAddress(const std::string& address) {
     if (!HasScheme(address)) {
         Log::Error("\"{}\" is no address", address);
-    } else if (SDL_OpenURL(address.c_str()) != 0) {
-        Log::Error("Cannot open {}: {}", address, SDL_GetError());
+        return false;
     }
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::Error("Cannot open {}: {}", address, SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 ScriptedDevice::ScriptedDevice() {

@@ -36,8 +36,8 @@ public:
 
     /// Whether there is a network through which the server could be reached.
     virtual bool IsReachable() const = 0;
-    /// Hands the address to the system's browser, mail program or store.
-    virtual void OpenAddress(const std::string& address) = 0;
+    /// Hands the address to the system's browser, mail program or store; false when there was none to take it.
+    virtual bool OpenAddress(const std::string& address) = 0;
 
     DeviceFacts facts;
 };
@@ -49,7 +49,7 @@ public:
     explicit DesktopDevice(bool serverIsLocal);
 
     bool IsReachable() const override;
-    void OpenAddress(const std::string& address) override;
+    bool OpenAddress(const std::string& address) override;
 
 private:
     bool needsNetwork;
@@ -61,9 +61,14 @@ public:
     ScriptedDevice();
 
     bool IsReachable() const override { return reachable; }
-    void OpenAddress(const std::string& address) override { openedAddresses.push_back(address); }
+    bool OpenAddress(const std::string& address) override {
+        if (hasBrowser) openedAddresses.push_back(address);
+        return hasBrowser;
+    }
 
     bool reachable = true;
+    /// Whether a program would take the addresses.
+    bool hasBrowser = true;
     std::vector<std::string> openedAddresses;
 };
 

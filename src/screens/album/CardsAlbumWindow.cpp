@@ -223,6 +223,7 @@ void CardsAlbumWindow::FillDetails() {
     upgradeButtonColorAdjust->SetColor(lure.IsUpgradeAvailable() ? Color::White() : interactableColor);
     SetActive(equipButton, isOwned);
     equipButton->SetInteractable(isOwned);
+    equipLabel->SetId(selectedElement == meta::Backpack().CurrentLure() ? "album_equipped" : "album_equip");
     cardName->SetText(animal->Name());
     cardDescShort->SetText(animal->Description());
     cardDescFull->SetText(animal->Description());

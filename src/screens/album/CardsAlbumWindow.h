@@ -76,6 +76,8 @@ private:
     Ref<BuyWithCurrencyButton> upgradeButton;
     Ref<UIColorAdjust> upgradeButtonColorAdjust;
     Ref<Button> equipButton, infoButton;
+    /// Says whether the selected lure is already the one that the player hunts with.
+    Ref<Localizer> equipLabel;
     Ref<LocationSelector> locationSelector;
     Ref<Animator> animator;
     Ref<AmountDisplayer> weightBonus, chanceBonus;
@@ -105,11 +107,11 @@ private:
     std::shared_ptr<LocationModel> currentLocationModel;
 
     VANTEL_FIELDS(CardsAlbumWindow, Window, upgradeButton, upgradeButtonColorAdjust, equipButton, infoButton,
-                  locationSelector, animator, weightBonus, chanceBonus, sizeRecordPanel, weightBonusContainer,
-                  chanceBonusContainer, cardName, cardDescShort, cardDescFull, chanceTooltip, weightTooltip,
-                  weightTitleId, weightDescriptionId, chanceTitleId, chanceDescriptionId, rankingTooltip, reviewButton,
-                  reviewIcon, animateAnimalWithBase, backButton, cardSelection, scrollRect, notEnoughCardsTolltip,
-                  cardsCarouselMaxExtend, statsHolderRect, animalDisplayer);
+                  equipLabel, locationSelector, animator, weightBonus, chanceBonus, sizeRecordPanel,
+                  weightBonusContainer, chanceBonusContainer, cardName, cardDescShort, cardDescFull, chanceTooltip,
+                  weightTooltip, weightTitleId, weightDescriptionId, chanceTitleId, chanceDescriptionId, rankingTooltip,
+                  reviewButton, reviewIcon, animateAnimalWithBase, backButton, cardSelection, scrollRect,
+                  notEnoughCardsTolltip, cardsCarouselMaxExtend, statsHolderRect, animalDisplayer);
     VANTEL_METHODS(CardsAlbumWindow, OnCardInfoHidden, OnWeightIconClicked, OnChanceIconClicked);
 };
 

@@ -10,6 +10,7 @@
 #include "screens/championships/ChampionshipElements.h"
 #include "screens/championships/RewardsInfoWindow.h"
 #include "ui/lists/VirtualElementGroup.h"
+#include "ui/texts/Localizer.h"
 #include "ui/tutorial/TutorialWindow.h"
 #include "ui/windows/WindowManager.h"
 
@@ -120,6 +121,8 @@ void ChampionshipWindow::Compare(Ref<ChampionshipRankingEntryElement> entry,
     for (const auto& [id, thumbnail] : championshipThumbnails) thumbnail->ShowOpponentScore(ScoreOf(scores, id));
     darkOverlay->SetActive(true);
     MoveUnder(*championshipThumbnailContainer, darkOverlay);
+    MoveUnder(animalsHeading->Host(), darkOverlay);
+    animalsHeading->SetId("championship_animals_rival");
     liftedEntry = &entry->Host();
     MoveUnder(*liftedEntry, darkOverlay);
     liftedEntry->SetLocalScale(liftedScale);
@@ -132,6 +135,8 @@ void ChampionshipWindow::HidePlayerScores() {
     MoveUnder(*entry, &rankingVirtualGroup->Host());
     entry->SetLocalScale(Vec3(1));
     MoveUnder(*championshipThumbnailContainer, leftPanel);
+    MoveUnder(animalsHeading->Host(), leftPanel);
+    animalsHeading->SetId("championship_animals");
     darkOverlay->SetActive(false);
     for (const auto& [id, thumbnail] : championshipThumbnails) thumbnail->HideOpponentScore();
 }

@@ -15,6 +15,7 @@ namespace vantel {
 
 class ChampionshipRankingEntryElement;
 class ChampionshipThumbnail;
+class Localizer;
 class VirtualElementGroup;
 
 /// The running championship: its animals with the player's best catches, and the standings as they were at opening.
@@ -58,6 +59,8 @@ private:
     Ref<VirtualElementGroup> rankingVirtualGroup;
     Ref<SceneObject> emptyNote;
     Ref<SceneObject> leftPanel;
+    /// Says whose catches the thumbnails show; it stands above the darkness with them.
+    Ref<Localizer> animalsHeading;
     /// During a comparison the thumbnails and the rival's line stand on it, above the darkness.
     Ref<SceneObject> darkOverlay;
     Ref<RectTransform> animalsWindowRect, rankingsWindowRect;
@@ -70,7 +73,7 @@ private:
     OrderedMap<std::string, Ref<ChampionshipThumbnail>> championshipThumbnails;
 
     VANTEL_FIELDS(ChampionshipWindow, Window, content, championshipThumbnailContainer, showRewardsButton,
-                  playerChampionshipRankingSlot, rankingVirtualGroup, emptyNote, leftPanel, darkOverlay,
+                  playerChampionshipRankingSlot, rankingVirtualGroup, emptyNote, leftPanel, animalsHeading, darkOverlay,
                   animalsWindowRect, rankingsWindowRect);
 };
 

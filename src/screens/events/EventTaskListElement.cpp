@@ -14,6 +14,18 @@
 #include "ui/tooltips/Tooltip.h"
 
 namespace vantel {
+namespace {
+
+/// The icon of the task's kind; a task about one buff shows that buff.
+std::string IconOf(const EventTaskState& task) {
+    BuffTypeCondition buff = BuffTypeCondition::ANY;
+    if (const auto* use = dynamic_cast<const BuffUseTask*>(task.contentModel.get())) buff = use->buff;
+    if (const auto* get = dynamic_cast<const BuffGetTask*>(task.contentModel.get())) buff = get->buff;
+    if (buff != BuffTypeCondition::ANY) return "buff_" + ToLower(EnumName(buff));
+    return "task_" + ToLower(EnumName(task.TaskType()));
+}
+
+}  // namespace
 
 void EventTaskListElement::Setup(std::shared_ptr<EventTaskState> task) {
     if (task == model) return OnModelChanged();
@@ -23,7 +35,7 @@ void EventTaskListElement::Setup(std::shared_ptr<EventTaskState> task) {
 void EventTaskListElement::OnModelChanged() {
     Host().SetName(model->Id());
     taskNameObject->SetText(model->Name());
-    typeIcon->SetSprite(Resources::Load<Sprite>("task_" + ToLower(EnumName(model->TaskType()))));
+    typeIcon->SetSprite(Resources::Load<Sprite>(IconOf(*model)));
     pointsForOne->SetAmount(model->PointsPerStep());
     allPoints->SetAmount(model->TotalPoints());
     ShowProgress();

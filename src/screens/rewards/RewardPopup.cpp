@@ -35,7 +35,7 @@ void RewardPopup::Setup(Ref<ShopPreview> preview) {
     waiting->SetActive(false);
     showedFromPreview = true;
     const auto boosterPreview = preview.As<BoosterPreview>();
-    isOpenFromPreview = !boosterPreview;
+    isOpenFromPreview = !boosterPreview && !preview->IsFree();
     if (!boosterPreview || !preview->animator) {
         meta::Dismiss(preview);
         ShowWindowAnimation();
@@ -214,6 +214,8 @@ void RewardPopup::SetValuesAfterShowRewards() {
     animator->SetTrigger("ShowClaim");
     const float spare = scroll->Rectangle().Width() - scroll->Content()->Width();
     if (spare < 0) {
+        // The row rests on its last card; it goes back to its first, whose left edge the view would cut.
+        MoveContentTo(0, NEXT_CARD_SHOW_SPEED);
         scroll->SetMovement(ScrollView::Movement::Elastic);
     } else {
         MoveContentTo(spare / 2, NEXT_CARD_SHOW_SPEED);

@@ -62,7 +62,12 @@ void MainSettingsPanel::SetupButtons() {
     });
 
     const auto link = [this](Ref<Button> button, const char* textId) {
-        button->SetOnClick(this, [textId] { OpenLink(Manager::m.lingroveManager->GetLingrove(textId)); });
+        button->SetOnClick(this, [this, textId] {
+            const std::string address = Manager::m.lingroveManager->GetLingrove(textId);
+            const bool opened = OpenLink(address);
+            SetActive(linkNotOpened, !opened);
+            if (!opened) linkNotOpened->SetText("settings_link_not_opened", address);
+        });
     };
     link(supportButton, "link_support_form");
     link(adoButton, "link_ado");

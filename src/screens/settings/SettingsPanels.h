@@ -23,13 +23,15 @@ private:
     Ref<TwoStateToggleGroup> soundsToggleGroup, musicToggleGroup, bloodToggleGroup;
     Ref<Button> changeNameButton, changeLanguageButton, changeAdvancedGfxButton;
     Ref<Button> adoButton, rulesButton, supportButton;
+    /// Tells where a page is, when no browser took it.
+    Ref<Localizer> linkNotOpened;
     Ref<Localizer> gameLangLingrove;
     Ref<AmountDisplayer> playerIdDisplayer;
     Ref<SettingsWindow> settingsWindow;
 
     VANTEL_FIELDS(MainSettingsPanel, TabbedWindowPanel, soundsToggleGroup, musicToggleGroup, bloodToggleGroup,
                   changeNameButton, changeLanguageButton, changeAdvancedGfxButton, adoButton, rulesButton,
-                  supportButton, gameLangLingrove, playerIdDisplayer);
+                  supportButton, linkNotOpened, gameLangLingrove, playerIdDisplayer);
 };
 
 /// The graphics preset, the frame-rate cap and the render scale.

@@ -32,6 +32,13 @@ void PolyLine::OnPopulateMesh(CanvasMesh& target) {
     }
 }
 
+Rect PolyLine::DrawnRect() const {
+    if (points.empty()) return Graphic::DrawnRect();
+    Rect around{points.front(), points.front()};
+    for (const Vec2& point : points) around = {glm::min(around.min, point), glm::max(around.max, point)};
+    return {around.min - thickness / 2, around.max + thickness / 2};
+}
+
 std::vector<Vec2> SkillTreeLine::Breaks(Vec2 from, Vec2 fromSide, Vec2 to, Vec2 toSide) {
     if (Approximately(from.x, to.x) || Approximately(from.y, to.y)) return {};
     const bool leavesRight = Approximately(fromSide.x, 1);

@@ -12,6 +12,8 @@ namespace vantel {
 class PolyLine final : public Graphic {
 public:
     void SetPoints(std::vector<Vec2> value) { Change(points, std::move(value)); }
+    /// Around its points, which lie anywhere in its object's space.
+    Rect DrawnRect() const override;
 
 private:
     void OnPopulateMesh(CanvasMesh& target) override;

@@ -42,7 +42,7 @@ bool CanvasBatcher::Update(const CanvasLayer& layer) {
         const Color tint = graphic.Tint().WithAlpha(graphic.Tint().a * item.alpha);
         if (tint.a * graphic.GetColor().a < faintestAlpha || item.clip.IsEmpty()) continue;
         // Text may spill over its rectangle, so only what lies well outside is passed over unseen.
-        const Rect bounds = item.toScreen(graphic.Rectangle().LocalRect());
+        const Rect bounds = item.toScreen(graphic.DrawnRect());
         const Vec2 spill = screenSize * 0.25f;
         if (!Rect{bounds.min - spill, bounds.max + spill}.Overlaps(item.clip)) continue;
 

@@ -94,6 +94,12 @@ void ShopPreview::SetButtonsInteractable(bool interactable) {
     if (buyButton) buyButton->SetInteractable(interactable);
 }
 
+bool ShopPreview::IsFree() const {
+    if (!info) return false;
+    const PriceInfo& price = info->Price();
+    return price.in_app_price().empty() && price.hc_price() <= 0 && price.sc_price() <= 0;
+}
+
 void ShopPreview::SetBuyButtonInfo() {
     ShowPrice(buyButtonBase, info->Price(), info->amount);
 }

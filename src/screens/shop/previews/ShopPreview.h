@@ -34,6 +34,8 @@ public:
     virtual void Setup(ShopManager::Offer offer, BuyPlace place);
     void ShowPreview();
     bool Shows(const std::string& offerId) const { return info && info->Id() == offerId; }
+    /// Its offer costs nothing, so what it gives is a gift rather than a purchase.
+    bool IsFree() const;
     /// Closes this very window, wherever it is on the stack. Under its own purchase's reward pop-up it stays for the
     /// hand-over, and closes only if that purchase fails.
     void ClosePreview();
