@@ -84,6 +84,20 @@ TEST_F(ServerTest, PaysOnlyTheHuntsThatTheClientAddsUp) {
     EXPECT_EQ(Hunt().rewarded_hunts(), 0);
 }
 
+TEST_F(ServerTest, TheIntroIsTodaysFirstRewardedHuntAndTheFirstCatchOfItsAnimal) {
+    LogIn();
+    server->Command(fmt::format("prey {}", elk));
+    Ask<AcceptPrivacyPolicyReply>(AcceptPrivacyPolicyRequest());
+    const auto intro = Last<BestHuntUpdate>();
+    EXPECT_EQ(intro.animal_id(), elk);
+    EXPECT_EQ(intro.hunt().score(), 234);
+
+    const auto next = Hunt("success: true combo: 0");
+    EXPECT_EQ(next.rewarded_hunts(), 1) << "the intro paid before it";
+    EXPECT_THAT(next.badges(), Not(Contains(NEW_ANIMAL)));
+    EXPECT_EQ(LogIn().best_hunts(0).score(), std::max(234, next.result().score()));
+}
+
 TEST_F(ServerTest, ANewcomerOpensEverythingWithinTwentyPoorHunts) {
     LogIn();
     const auto first = Hunt("success: true");
