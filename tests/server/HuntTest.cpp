@@ -118,6 +118,24 @@ TEST_F(ServerTest, ANewcomerOpensEverythingWithinTwentyPoorHunts) {
     EXPECT_THAT(Take<ChampionshipScoreUpdate>(), Not(IsEmpty()));
 }
 
+TEST_F(ServerTest, ALevelsRewardListsEachAnimalAndTokenOnce) {
+    LogIn();
+    const auto levels = static_cast<int>(content->progress.levels.size());
+    for (int level = 2; level < levels; ++level) server->Command("grant level");
+    const auto levelUps = Take<LevelUpInfo>();
+    ASSERT_EQ(std::ssize(levelUps), levels - 2);
+    for (const LevelUpInfo& levelUp : levelUps) {
+        std::map<std::string, int> seen;
+        for (const auto& card : levelUp.reward().cards()) ++seen[card.prey_id()];
+        for (const auto& tokens : levelUp.reward().weapon_tokens()) ++seen[tokens.weapon_token_id()];
+        for (const auto& booster : levelUp.reward().boosters()) {
+            for (const auto& card : booster.drawn_cards()) ++seen[card.prey_id()];
+            for (const auto& tokens : booster.weapon_tokens()) ++seen[tokens.weapon_token_id()];
+        }
+        EXPECT_THAT(seen, Each(Pair(_, 1))) << "level " << levelUp.level();
+    }
+}
+
 TEST_F(ServerTest, TraitsAreBoughtAlongTheTreeAndRerollsNeverLose) {
     const LoginReply before = LogInAdvanced();
     const auto& trait = content->weapons.at("rifle_forest").traits.at(0);
