@@ -10,6 +10,15 @@ namespace server {
 using engine::OrderedMap;
 using vantel::ItemPackModel;
 
+/// A catch as the client shows it, which the server takes as it is.
+struct CatchRules {
+    int score = 0;
+    int stars = 0;
+    double weight = 0;
+
+    VANTEL_RECORD(CatchRules, score, stars, weight);
+};
+
 /// What a new account holds.
 struct NewPlayerRules {
     std::string country;
@@ -19,8 +28,10 @@ struct NewPlayerRules {
     int freeBoosters = 0;
     /// The soft currency that the client adds by itself after the intro hunt.
     int introReward = 0;
+    /// What the client's summary of the intro hunt shows, of the first lure's animal.
+    CatchRules introCatch;
 
-    VANTEL_RECORD(NewPlayerRules, country, lure, belongings, freeBoosters, introReward);
+    VANTEL_RECORD(NewPlayerRules, country, lure, belongings, freeBoosters, introReward, introCatch);
 };
 
 /// How preys are drawn and hunts are scored. Chances and shares run from 0 to 1.

@@ -208,12 +208,8 @@ LoginReply Describe(const Turn& turn) {
 
 AcceptPrivacyPolicyReply AcceptPrivacyPolicy(Turn& turn, const AcceptPrivacyPolicyRequest&) {
     // The intro hunt follows, which the client plays, pays and counts without a word to us. Its prey is the animal of
-    // the first lure, and the profile's statistics count it as such.
-    if (!turn.player.privacy_accepted() && turn.content.settings.isIntroEnabled) {
-        backpack::Earn(turn, SC, turn.rules.newPlayer.introReward);
-        turn.player.set_hunted_animals(turn.player.hunted_animals() + 1);
-        ++(*turn.player.mutable_hunts_by_animal())[turn.rules.newPlayer.lure];
-    }
+    // the first lure.
+    if (!turn.player.privacy_accepted() && turn.content.settings.isIntroEnabled) hunts::EnterIntro(turn);
     turn.player.set_privacy_accepted(true);
     return {};
 }

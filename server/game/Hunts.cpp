@@ -80,12 +80,18 @@ BeginHuntReply::PreysInfo Describe(const Turn& turn, const RunningHunt& hunt, co
     return info;
 }
 
-/// Fills in the count of rewarded hunts, and pays for a catch while that is below the limit.
-void Pay(Turn& turn, MinigameResultSubmitReply& reply) {
-    const vantel::ProgressContentModel& progress = turn.content.progress;
+/// Starts the count of rewarded hunts afresh when a new day has begun since the last, and returns today.
+Period CountRewardedFromToday(Turn& turn) {
     const Period today = RewardPeriod(turn);
     if (turn.player.rewarded_day() != today.index) turn.player.set_rewarded_hunts(0);
     turn.player.set_rewarded_day(today.index);
+    return today;
+}
+
+/// Fills in the count of rewarded hunts, and pays for a catch while that is below the limit.
+void Pay(Turn& turn, MinigameResultSubmitReply& reply) {
+    const vantel::ProgressContentModel& progress = turn.content.progress;
+    const Period today = CountRewardedFromToday(turn);
     // The count without this hunt: the client adds the coins exactly when it is below the limit.
     reply.set_rewarded_hunts(turn.player.rewarded_hunts());
     reply.set_seconds_till_rewarded_hunts_reset(turn.SecondsUntil(today.End()));
@@ -168,9 +174,10 @@ Period RewardPeriod(const Turn& turn) {
     return Period::At(turn.now, day, turn.content.progress.rewardedHuntsResetOffset * second);
 }
 
-std::vector<BadgeType> Record(Turn& turn, const HuntScore& score, bool inDuel) {
-    const AnimalContentModel& animal = turn.content.animals.at(score.animal_id());
-    std::vector<BadgeType> badges = Badges(turn, score);
+namespace {
+
+/// Keeps the catch when it is the best of its animal, and counts it in the statistics.
+void Keep(Turn& turn, const AnimalContentModel& animal, const HuntScore& score) {
     if (score.score() > ValueOr(turn.player.best_hunts(), animal.id).score()) {
         (*turn.player.mutable_best_hunts())[animal.id] = score;
         auto& update = turn.Push<BestHuntUpdate>();
@@ -180,6 +187,28 @@ std::vector<BadgeType> Record(Turn& turn, const HuntScore& score, bool inDuel) {
     }
     turn.player.set_hunted_animals(turn.player.hunted_animals() + 1);
     ++(*turn.player.mutable_hunts_by_animal())[animal.id];
+}
+
+}  // namespace
+
+void EnterIntro(Turn& turn) {
+    const NewPlayerRules& rules = turn.rules.newPlayer;
+    backpack::Earn(turn, SC, rules.introReward);
+    CountRewardedFromToday(turn);
+    turn.player.set_rewarded_hunts(turn.player.rewarded_hunts() + 1);
+
+    HuntScore score;
+    score.set_animal_id(rules.lure);
+    score.set_score(rules.introCatch.score);
+    score.set_stars(rules.introCatch.stars);
+    score.set_weight(rules.introCatch.weight);
+    Keep(turn, turn.content.animals.at(rules.lure), score);
+}
+
+std::vector<BadgeType> Record(Turn& turn, const HuntScore& score, bool inDuel) {
+    const AnimalContentModel& animal = turn.content.animals.at(score.animal_id());
+    std::vector<BadgeType> badges = Badges(turn, score);
+    Keep(turn, animal, score);
     championships::Enter(turn, score);
     events::Count(turn, deeds::Caught{animal, score, inDuel});
     return badges;

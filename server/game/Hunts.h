@@ -18,6 +18,10 @@ HuntScore ScoreOfShare(const Rules& rules, const AnimalContentModel& animal, dou
 /// The day in which hunts are counted against the limit of rewarded ones.
 Period RewardPeriod(const Turn& turn);
 
+/// The intro hunt, which the client plays and pays by itself: its coins, its place among today's rewarded hunts, and
+/// its catch in the records, so that the next hunt of its animal is not taken for the first.
+void EnterIntro(Turn& turn);
+
 /// Enters a catch in the player's records, the championship and the events. Returns the badges that it earns.
 std::vector<BadgeType> Record(Turn& turn, const HuntScore& score, bool inDuel);
 

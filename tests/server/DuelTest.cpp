@@ -64,9 +64,9 @@ TEST_F(DuelTest, RunsFromThePickThroughARejoinToTheClaim) {
     EXPECT_TRUE(rejoin.duel().participants(1).manually_picked_prey());
     Ask<EquipLureReply>(Make<EquipLureRequest>("prey_id: '" + theirs + "'"));
 
-    // A hunt that is under way at the deadline still counts.
+    // A hunt that is under way at the deadline still counts, even a newcomer's long one.
     Ask<BeginHuntReply>(BeginHuntRequest());
-    Pass(std::chrono::seconds(rejoin.duel().duel_seconds_left() + 3));
+    Pass(std::chrono::seconds(rejoin.duel().duel_seconds_left() + 90));
     EXPECT_TRUE(IsRefused(ClaimCurrentDuelRequest()));
     Ask<MinigameResultSubmitReply>(Make<MinigameResultSubmitRequest>("success: true combo: 1"));
     const DuelInfo over = Last<DuelUpdated>().duelinfo();

@@ -84,6 +84,20 @@ TEST_F(ServerTest, PaysOnlyTheHuntsThatTheClientAddsUp) {
     EXPECT_EQ(Hunt().rewarded_hunts(), 0);
 }
 
+TEST_F(ServerTest, TheIntroIsTodaysFirstRewardedHuntAndTheFirstCatchOfItsAnimal) {
+    LogIn();
+    server->Command(fmt::format("prey {}", elk));
+    Ask<AcceptPrivacyPolicyReply>(AcceptPrivacyPolicyRequest());
+    const auto intro = Last<BestHuntUpdate>();
+    EXPECT_EQ(intro.animal_id(), elk);
+    EXPECT_EQ(intro.hunt().score(), 234);
+
+    const auto next = Hunt("success: true combo: 0");
+    EXPECT_EQ(next.rewarded_hunts(), 1) << "the intro paid before it";
+    EXPECT_THAT(next.badges(), Not(Contains(NEW_ANIMAL)));
+    EXPECT_EQ(LogIn().best_hunts(0).score(), std::max(234, next.result().score()));
+}
+
 TEST_F(ServerTest, ANewcomerOpensEverythingWithinTwentyPoorHunts) {
     LogIn();
     const auto first = Hunt("success: true");
@@ -102,6 +116,24 @@ TEST_F(ServerTest, ANewcomerOpensEverythingWithinTwentyPoorHunts) {
     EXPECT_FALSE(IsRefused(Make<EquipLureRequest>("prey_id: 'rangifer_tarandus'"))) << "the way to the new location";
     EXPECT_EQ(Take<NewEventStartedInfo>().size(), 2);
     EXPECT_THAT(Take<ChampionshipScoreUpdate>(), Not(IsEmpty()));
+}
+
+TEST_F(ServerTest, ALevelsRewardListsEachAnimalAndTokenOnce) {
+    LogIn();
+    const auto levels = static_cast<int>(content->progress.levels.size());
+    for (int level = 2; level < levels; ++level) server->Command("grant level");
+    const auto levelUps = Take<LevelUpInfo>();
+    ASSERT_EQ(std::ssize(levelUps), levels - 2);
+    for (const LevelUpInfo& levelUp : levelUps) {
+        std::map<std::string, int> seen;
+        for (const auto& card : levelUp.reward().cards()) ++seen[card.prey_id()];
+        for (const auto& tokens : levelUp.reward().weapon_tokens()) ++seen[tokens.weapon_token_id()];
+        for (const auto& booster : levelUp.reward().boosters()) {
+            for (const auto& card : booster.drawn_cards()) ++seen[card.prey_id()];
+            for (const auto& tokens : booster.weapon_tokens()) ++seen[tokens.weapon_token_id()];
+        }
+        EXPECT_THAT(seen, Each(Pair(_, 1))) << "level " << levelUp.level();
+    }
 }
 
 TEST_F(ServerTest, TraitsAreBoughtAlongTheTreeAndRerollsNeverLose) {

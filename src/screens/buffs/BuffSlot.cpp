@@ -26,6 +26,7 @@ void ABuffSlot::OnTap() {
         Manager::m.buffManager->UnequipBuff(model, true);
     } else {
         Manager::m.buffManager->EquipBuff(model);
+        equippedTooltip->SetActive(true);
     }
 }
 

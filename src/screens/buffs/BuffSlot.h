@@ -30,8 +30,10 @@ private:
     Ref<Animator> animator;
     /// Shown by a tap when there are no charges.
     Ref<Tooltip> tooltip;
+    /// Shown by a tap that switches the buff on: what it does.
+    Ref<Tooltip> equippedTooltip;
 
-    VANTEL_FIELDS(ABuffSlot, UpdatableElement<BuffModel>, buffType, amount, button, animator, tooltip);
+    VANTEL_FIELDS(ABuffSlot, UpdatableElement<BuffModel>, buffType, amount, button, animator, tooltip, equippedTooltip);
 };
 
 /// A slot that takes its two pictures from the buff.

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/controls/Button.h"
 #include "hunt/flows/HuntingManager.h"
+#include "hunt/hud/AGameHUD.h"
 #include "meta/Common.h"
 #include "meta/Popups.h"
 #include "meta/duels/DuelManager.h"
@@ -48,7 +49,9 @@ void DuelWindow::Setup(std::shared_ptr<DuelState> state) {
     opponentPanel->Setup(duel->opponentState, duel->playerState);
     opponentStateReporter->Setup(*duel);
     buffSelector->Setup();
-    timer->SetTimestamp(std::chrono::floor<std::chrono::seconds>(duel->duelEndTime).time_since_epoch().count());
+    const int64_t end = std::chrono::floor<std::chrono::seconds>(duel->duelEndTime).time_since_epoch().count();
+    timer->SetTimestamp(end);
+    coveredTimer->SetTimestamp(end);
     SetActive(forfeitButton, false);
 
     duel->duelResultInfo.onStateChanged.Add(this, &DuelWindow::OnDuelResultUpdated);
@@ -64,8 +67,10 @@ void DuelWindow::Setup(std::shared_ptr<DuelState> state) {
 void DuelWindow::OnFrame() {
     if (!duel) return;
     const std::chrono::duration<float> timeLeft = duel->duelEndTime - Time::Utc();
-    timerAnimator->SetBool("TimeEnd", timeLeft.count() <= animateTimerSeconds);
+    for (const Ref<Animator>& animator : {timerAnimator, coveredTimerAnimator})
+        animator->SetBool("TimeEnd", timeLeft.count() <= animateTimerSeconds);
     SetActive(forfeitButton, duel->IsConcedeAvailable());
+    SetActive(coveredTimerAnimator, Manager::m.windowManager->IsCurrentWindow<AGameHUD>());
 }
 
 void DuelWindow::ShowLures() {

@@ -54,6 +54,9 @@ private:
     Ref<DuelPlayerPanel> playerPanel, opponentPanel;
     Ref<OpponentStateReporter> opponentStateReporter;
     Ref<Timer> timer;
+    /// The countdown again, small, for while a hunt's display covers the rest: the hunt is drawn over this window.
+    Ref<Timer> coveredTimer;
+    Ref<Animator> coveredTimerAnimator;
     Ref<BuffSelector> buffSelector;
     Ref<Animator> lureCardSwapAnimator, timerAnimator;
     Ref<AnimationEventDispather> lureCardSwapEventListener;
@@ -71,9 +74,10 @@ private:
     bool hasForfeited = false;
     bool isFinished = false;
 
-    VANTEL_FIELDS(DuelWindow, Window, playerPanel, opponentPanel, opponentStateReporter, timer, buffSelector,
-                  lureCardSwapAnimator, lureCardSwapEventListener, timerAnimator, currentLure, otherLure, huntButton,
-                  forfeitButton, swapLureButton, upgradeLureButton, animateTimerSeconds, duelContainer);
+    VANTEL_FIELDS(DuelWindow, Window, playerPanel, opponentPanel, opponentStateReporter, timer, coveredTimer,
+                  coveredTimerAnimator, buffSelector, lureCardSwapAnimator, lureCardSwapEventListener, timerAnimator,
+                  currentLure, otherLure, huntButton, forfeitButton, swapLureButton, upgradeLureButton,
+                  animateTimerSeconds, duelContainer);
 };
 
 /// Asks before a duel is given up, and closes by itself when the duel ends meanwhile.

@@ -12,6 +12,7 @@ namespace vantel {
 
 class AmountDisplayer;
 class ChestUI;
+class Localizer;
 class LocationModel;
 class LocationThumbnail;
 
@@ -45,12 +46,14 @@ private:
     void AnimEventEndHide() { windowHide = true; }
 
     Ref<AmountDisplayer> level;
+    /// What the level opens, or a plain greeting when it opens nothing.
+    Ref<Localizer> caption;
     Ref<Button> claimButton;
     Ref<ChestUI> chest;
     LevelUpInfo levelUpInfo;
     bool windowHide = false;
 
-    VANTEL_FIELDS(LevelUpWindow, AnnouncementWindow, level, claimButton, chest);
+    VANTEL_FIELDS(LevelUpWindow, AnnouncementWindow, level, caption, claimButton, chest);
     VANTEL_METHODS(LevelUpWindow, AnimEventButtonShowAnimation, AnimEventButtonShow, AnimEventOpenChest,
                    AnimEventEndHide);
 };
