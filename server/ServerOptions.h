@@ -3,9 +3,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace server {
+
+/// An option that names what the content does not have. The server refuses it, in one sentence, before it listens.
+struct UnusableOption : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
 
 /// How a server is started.
 struct ServerOptions {

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "server/LocalServer.h"
+#include "server/transport/Network.h"
 
 namespace {
 
@@ -19,44 +20,72 @@ fs::path DefaultDataDir() {
     return base / "vantel-server";
 }
 
+/// A flag that cannot be taken is said in one line, and ends the server before it listens.
+int Refuse(const char* reason) {
+    std::fprintf(stderr, "vantel-server: %s\n", reason);
+    return 2;
+}
+
 }  // namespace
 
-int main(int argc, char** argv) try {
-    auto options = server::ServerOptions::ForAssets(engine::EngineConfig::InstalledAssetRoots().front());
-    options.port = 8300;
-    options.httpPort = 8305;
-    options.dataDir = DefaultDataDir();
-
+int main(int argc, char** argv) {
     CLI::App flags("The stand-in game server of Vantel.", "vantel-server");
-    flags.set_version_flag("--version", "vantel-server " VANTEL_VERSION);
-    flags.add_option("--port", options.port, "The game's port; 0 takes a free one")->capture_default_str();
-    flags.add_option("--http-port", options.httpPort, "The port for content and texts")->capture_default_str();
-    flags.add_option("--listen", options.address, "The address to listen on")->capture_default_str();
-    flags.add_option("--data-dir", options.dataDir, "Where the accounts are kept")->capture_default_str();
-    flags.add_option("--content", options.contentFile, "The content document");
-    flags.add_option("--minigame", options.minigame, "Give every login this minigame");
-    flags.add_option("--seed", options.seed, "Seed the game's chance");
-    CLI::Option* certificate = flags.add_option("--cert", options.certificateFile, "Serve TLS with this PEM chain");
-    certificate->needs(flags.add_option("--key", options.keyFile, "The certificate's PEM key")->needs(certificate));
-    flags.add_flag("--debug", options.debug, "Honour the debug console's grants");
-    CLI11_PARSE(flags, argc, argv);
+    try {
+        auto options = server::ServerOptions::ForAssets(engine::EngineConfig::InstalledAssetRoots().front());
+        options.port = 8300;
+        options.httpPort = 8305;
+        options.dataDir = DefaultDataDir();
 
-    // Blocked before the server's thread starts, so that only the wait below receives them.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+        const CLI::Range port(0, UINT16_MAX);
+        const CLI::Validator address(
+            [](const std::string& text) {
+                return server::Network::IsAddress(text) ? std::string() : "an address is written like 127.0.0.1 or ::1";
+            },
+            "ADDRESS");
+        flags.set_version_flag("--version", "vantel-server " VANTEL_VERSION);
+        flags.add_option("--port", options.port, "The game's port; 0 takes a free one")
+            ->check(port)
+            ->capture_default_str();
+        flags.add_option("--http-port", options.httpPort, "The port for content and texts")
+            ->check(port)
+            ->capture_default_str();
+        flags.add_option("--listen", options.address, "The address to listen on")
+            ->check(address)
+            ->capture_default_str();
+        flags.add_option("--data-dir", options.dataDir, "Where the accounts are kept")->capture_default_str();
+        flags.add_option("--content", options.contentFile, "The content document")->check(CLI::ExistingFile);
+        flags.add_option("--minigame", options.minigame, "Give every login this minigame, one of the content's");
+        flags.add_option("--seed", options.seed, "Seed the game's chance")->check(CLI::Range(0U, UINT32_MAX));
+        CLI::Option* certificate = flags.add_option("--cert", options.certificateFile, "Serve TLS with this PEM chain")
+                                       ->check(CLI::ExistingFile);
+        certificate->needs(flags.add_option("--key", options.keyFile, "The certificate's PEM key")
+                               ->check(CLI::ExistingFile)
+                               ->needs(certificate));
+        flags.add_flag("--debug", options.debug, "Honour the debug console's grants");
+        flags.parse(argc, argv);
 
-    const engine::SystemClock clock;
-    const server::LocalServer running(options, clock);
-    fmt::print("Serving the game on port {} and its content at {}\n", running.Port(), running.HttpUrl());
-    std::fflush(stdout);
+        // Blocked before the server's thread starts, so that only the wait below receives them.
+        sigset_t stopSignals;
+        sigemptyset(&stopSignals);
+        sigaddset(&stopSignals, SIGINT);
+        sigaddset(&stopSignals, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    int received = 0;
-    sigwait(&stopSignals, &received);
-    return EXIT_SUCCESS;
-} catch (const std::exception& failure) {
-    std::fprintf(stderr, "vantel-server: %s\n", failure.what());
-    return EXIT_FAILURE;
+        const engine::SystemClock clock;
+        const server::LocalServer running(options, clock);
+        fmt::print("Serving the game on port {} and its content at {}\n", running.Port(), running.HttpUrl());
+        std::fflush(stdout);
+
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& refused) {
+        if (refused.get_exit_code() == 0) return flags.exit(refused);  // --help, --version
+        return Refuse(refused.what());
+    } catch (const server::UnusableOption& refused) {
+        return Refuse(refused.what());
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "vantel-server: %s\n", failure.what());
+        return EXIT_FAILURE;
+    }
 }

@@ -1,7 +1,9 @@
 #include "server/game/GameService.h"
 
+#include <algorithm>
 #include <random>
 
+#include <fmt/ranges.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
 #include "engine/base/Log.h"
@@ -42,7 +44,13 @@ GameService::GameService(const Catalogue& catalogue, AccountStore& accounts, con
             .random = engine::Random(options.seed ? *options.seed : std::random_device()()),
             .steering = {.minigame = options.minigame},
             .allowsDebugGrants = options.debug,
-            .trustsSignIns = isPrivate || options.debug} {}
+            .trustsSignIns = isPrivate || options.debug} {
+    const auto& minigames = catalogue.ServerRules().minigames;
+    if (!options.minigame.empty() && std::ranges::find(minigames, options.minigame) == minigames.end()) {
+        throw UnusableOption(fmt::format("There is no minigame \"{}\": the content has {}.", options.minigame,
+                                         fmt::join(minigames, ", ")));
+    }
+}
 
 void GameService::Handle(Peer& peer, const WireMessage& request, int32_t requestNo) {
     const std::string& type = request.GetDescriptor()->name();

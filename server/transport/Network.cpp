@@ -204,6 +204,12 @@ Network::~Network() {
     while (!state->links.empty()) (*state->links.begin())->Close();
 }
 
+bool Network::IsAddress(const std::string& address) {
+    error_code unreadable;
+    asio::ip::make_address(address, unreadable);
+    return !unreadable;
+}
+
 bool Network::IsLoopback(const std::string& address) {
     error_code unreadable;
     return asio::ip::make_address(address, unreadable).is_loopback();

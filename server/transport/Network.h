@@ -46,6 +46,8 @@ public:
     Network(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile);
     ~Network();
 
+    /// Whether the text is an IPv4 or IPv6 address.
+    static bool IsAddress(const std::string& address);
     static bool IsLoopback(const std::string& address);
 
     /// Before `Start`. Returns the port taken.

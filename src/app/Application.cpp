@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <random>
+#include <ranges>
+
+#include <fmt/ranges.h>
 
 #include "app/GameComponents.h"
 #include "app/SettingsFile.h"
@@ -33,14 +36,16 @@ ConnectionConfig& ChooseServer(ServerTable& table, const Options& options, const
     if (options.server.empty()) {
         const std::string id = options.config.empty() ? DefaultConfigId(assets) : options.config;
         ConnectionConfig* config = table.Find(id);
-        if (config == nullptr)
-            throw std::runtime_error(fmt::format("There is no server \"{}\" in the settings file.", id));
+        if (config == nullptr) {
+            const auto ids = table.configs | std::views::transform(&ConnectionConfig::id);
+            throw FlagError(fmt::format("There is no server \"{}\": the settings name {}.", id, fmt::join(ids, ", ")));
+        }
         return *config;
     }
 
     const size_t colon = options.server.rfind(':');
     const auto port = colon != std::string::npos ? TryParseInteger(options.server.substr(colon + 1)) : std::nullopt;
-    if (!port || *port < 1 || *port > UINT16_MAX) throw std::runtime_error("--server is written like 127.0.0.1:8300.");
+    if (!port || *port < 1 || *port > UINT16_MAX) throw FlagError("--server is written like 127.0.0.1:8300.");
     return *table.Find(developerId) = {.id = std::string(developerId),
                                        .host = options.server.substr(0, colon),
                                        .port = static_cast<uint16_t>(*port),

@@ -35,13 +35,20 @@ void Play(const vantel::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    CLI::App commandLine("Vantel, a hunting game.", "vantel");
     try {
-        CLI::App commandLine("Vantel, a hunting game.", "vantel");
         vantel::Options options;
         options.AddFlags(commandLine);
-        CLI11_PARSE(commandLine, argc, argv);
+        commandLine.parse(argc, argv);
         Play(options);
         return 0;
+    } catch (const CLI::ParseError& refused) {
+        if (refused.get_exit_code() == 0) return commandLine.exit(refused);  // --help, --version
+        std::fprintf(stderr, "vantel: %s\n", refused.what());
+        return 2;
+    } catch (const vantel::FlagError& refused) {
+        std::fprintf(stderr, "vantel: %s\n", refused.what());
+        return 2;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "vantel: %s\n", failure.what());
         return 1;

@@ -42,12 +42,15 @@ TEST_F(RewardsTest, FreeBoostersRefillAsOnTheServerAndStopWhenFull) {
     EXPECT_THAT(presenter->Take(), ElementsAre("Reward", "Reward"));
 }
 
-TEST_F(RewardsTest, ShellBoostersAreToppedUpEachDayToTheirMaximum) {
+TEST_F(RewardsTest, ShellBoostersKeepTheLoginsCountAndAreToppedUpEachDayToTheirMaximum) {
     PatchContent(R"({"settings": {"shellsNeeded": 5, "dailyShellBoostersLimit": 2, "maxAvailableShellBoosters": 5}})");
     Server("grant shells 5");
+    // More than one booster needs stands as the login gives it; only a change is cut.
+    editLogin = [](LoginReply& reply) { reply.mutable_shell_boosters()->set_number_of_owned_shells(7); };
     LogIn();
     auto& shells = *m.rewardManager->ShellBoostersModel();
-    shells.numberOfOwnedShells.SetValue(7);
+    EXPECT_EQ(shells.numberOfOwnedShells.Value(), 7);
+    shells.numberOfOwnedShells.SetValue(8);
     EXPECT_EQ(shells.numberOfOwnedShells.Value(), 5);
 
     m.rewardManager->ClaimShellBoosterRequest();

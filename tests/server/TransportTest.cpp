@@ -151,6 +151,8 @@ TEST_F(ServerTest, SaysInOneSentenceWhyItCannotStart) {
     EXPECT_THAT(refusal([&](auto& o) { o.contentFile = folder.Write("model.json", model.dump()); }),
                 EndsWith("the booster \"free\" names the unknown \"dodo\"."));
     EXPECT_THAT(refusal([&](auto& o) { o.certificateFile = o.keyFile = "missing.pem"; }), HasSubstr("missing.pem"));
+    EXPECT_THAT(refusal([&](auto& o) { o.minigame = "nope"; }),
+                HasSubstr("no minigame \"nope\": the content has follow, pendulum, shake, balance, manual_multi."));
 }
 
 /// The program vantel-server, which is killed at the end.

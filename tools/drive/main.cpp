@@ -30,18 +30,22 @@ void Drive(const Options& options, uint32_t seed, const std::string& scriptName,
 }  // namespace
 
 int main(int argc, char** argv) {
+    CLI::App commandLine("Plays Vantel from a script, without a display. docs/testing.md lists the commands.",
+                         "vantel-drive");
     try {
-        CLI::App commandLine("Plays Vantel from a script, without a display. docs/testing.md lists the commands.",
-                             "vantel-drive");
         Options options;
         options.AddFlags(commandLine);
         uint32_t seed = 1;
         bool verbose = false;
         std::string scriptName;
-        commandLine.add_option("--seed", seed, "The same seed gives the same run")->type_name("N");
+        commandLine.add_option("--seed", seed, "The same seed gives the same run")
+            ->check(CLI::Range(0U, UINT32_MAX))
+            ->type_name("N");
         commandLine.add_flag("--verbose", verbose, "Print the whole log, not only its errors");
-        commandLine.add_option("SCRIPT", scriptName, "A file, or - for standard input")->required();
-        CLI11_PARSE(commandLine, argc, argv);
+        const CLI::Validator script(
+            [](const std::string& name) { return name == "-" ? std::string() : CLI::ExistingFile(name); }, "");
+        commandLine.add_option("SCRIPT", scriptName, "A file, or - for standard input")->check(script)->required();
+        commandLine.parse(argc, argv);
 
         const uint32_t ownersBefore = Lifetime::LiveCount();
         ErrorWatch errors(verbose);
@@ -53,6 +57,13 @@ int main(int argc, char** argv) {
             throw Failure(fmt::format("{} objects outlived the game: models hold each other in a cycle", leaked));
         }
         return 0;
+    } catch (const CLI::ParseError& refused) {
+        if (refused.get_exit_code() == 0) return commandLine.exit(refused);  // --help, --version
+        fmt::print(stderr, "vantel-drive: {}\n", refused.what());
+        return 2;
+    } catch (const FlagError& refused) {
+        fmt::print(stderr, "vantel-drive: {}\n", refused.what());
+        return 2;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "vantel-drive: {}\n", failure.what());
         return 1;

@@ -7,9 +7,10 @@ namespace vantel {
 ShellBoostersModel::ShellBoostersModel(std::shared_ptr<const SettingsContentModel> settings,
                                        const ShellBoostersInfo& info)
     : content(std::move(settings)), nextResetTime(meta::InSeconds(info.seconds_left_to_reset())) {
-    numberOfOwnedShells.onStateChanged.Add(this, &ShellBoostersModel::CapShells);
+    // The login's count is taken as the server sent it; only later changes are cut.
     numberOfOwnedShells.SetValue(info.number_of_owned_shells());
     savedShellBoosters.SetValue(info.saved_shell_boosters());
+    numberOfOwnedShells.onStateChanged.Add(this, &ShellBoostersModel::CapShells);
 }
 
 int ShellBoostersModel::SecondsLeftToNextReset() const {

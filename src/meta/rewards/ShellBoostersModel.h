@@ -23,7 +23,7 @@ public:
     void OnBoosterClaimed();
 
     const std::shared_ptr<const SettingsContentModel> content;
-    /// Shells beyond `ShellsNeeded` are not kept.
+    /// Shells beyond `ShellsNeeded` are not kept once it changes; the login's count stands as it came.
     StateField<int> numberOfOwnedShells;
     /// How many more can be opened.
     StateField<int> savedShellBoosters;
