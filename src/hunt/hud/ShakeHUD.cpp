@@ -172,6 +172,8 @@ void ShakeHUD::StartShooting(bool omitRingResizeAnimation) {
 }
 
 float ShakeHUD::ShootTimeRemaining() const {
+    // The tutorial's shot does not run out: its last seconds must not darken the screen as if it did.
+    if (AMinigame::IsTutorial()) return settings->timeToShoot;
     return settings->timeToShoot - static_cast<float>(Time::Unscaled() - shootingStartTime.value_or(Time::Unscaled()));
 }
 

@@ -56,7 +56,7 @@ public:
     void ShowAimingStarted(bool followCrosshair) const;
     /// Arms the button, and turns the goal ring into the heart's.
     void StartShooting(bool omitRingResizeAnimation);
-    /// In real seconds.
+    /// In real seconds; the tutorial's time stands still.
     float ShootTimeRemaining() const;
     void ShowNotification(std::string textId) const { notification->Show(std::move(textId)); }
 

@@ -345,6 +345,18 @@ TEST_F(HuntDebugTest, AnArmedShakeShotSaysWhereToShootAndWhetherItWouldStrikeThe
                 testing::Not(testing::StartsWith("100")));
 }
 
+TEST_F(HuntDebugTest, ATutorialShakeShotNeverWarnsThatItsTimeRunsOut) {
+    LogIn("shake");
+    Preferences::SetInt(AMinigame::matchNumberKey, 0);
+    StartHunt();
+    Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5"});
+    for (const bool down : {true, false}) RawInput::Send(RawKey{Key::K, down});
+    Play({"frames 5", "expect READY", "release", "seconds 8"});
+    const Ref<ShakeHUD> hud = Manager::m.windowManager->GetWindow<ShakeHUD>();
+    EXPECT_TRUE(Hunting().Minigame()->IsEnabled());
+    EXPECT_EQ(hud->Host().FindDescendant("vignette")->GetComponent<CanvasGroup>()->Alpha(), 0);
+}
+
 TEST_F(HuntDebugTest, ATesterChoosesTheVariantAndTheAnimal) {
     LogIn("balance");
     const Ref<SceneObject> mainWindow = &Manager::m.windowManager->GetCurrentWindow()->Host();
