@@ -240,6 +240,40 @@ TEST_F(HuntTest, TheSummaryShowsWhatItCanOfAStrangeReply) {
     Play({"tap continueButton", "tap huntButton", "tap returnButton", "wait MainWindow 4"});
 }
 
+TEST_F(HuntTest, AtFullZoomTheAimMovesLessThanTheThumbYetReachesTheHead) {
+    LogIn("follow");
+    Play({"server prey cervus_canadensis", "frames 5"});
+    StartHunt();
+    Animal& elk = *Hunting().Gameplay()->HuntedAnimal();
+    if (elk.pathFollow) elk.pathFollow->DestroyComponent();
+    const Camera& eye = *Manager::m.cameraManager->CurrentMinigameCamera();
+    // In heights of the screen, from the crosshair.
+    const auto onScreen = [&](const SceneObject& part) {
+        return (Vec2(eye.WorldToViewportPoint(part.Position())) - 0.5f) * Vec2(eye.Aspect(), 1);
+    };
+    const Vec2 thumb{0.2f, 0.6f};
+    const auto holdThumb = [&](Vec2 from, float seconds) {
+        Play({fmt::format("move {} {}", thumb.x + from.x / eye.Aspect(), thumb.y - from.y),
+              fmt::format("seconds {}", seconds)});
+    };
+    Play({fmt::format("press {} {}", thumb.x, thumb.y)});
+    holdThumb({0, 0}, 9);
+    ASSERT_EQ(Manager::m.windowManager->GetWindow<ShakeHUD>()->Zoom(), 1);
+    // Without the animal's sway, the view comes to rest wherever the thumb holds the stick.
+    elk.aggression.aggressionCurves = {Curve({{0, 0}, {1, 0}})};
+    elk.aggression.ResetAggression();
+    holdThumb({0, 0}, 3);
+    const Vec2 resting = onScreen(*elk.lungs);
+    for (const float nudge : {0.01f, 0.02f, 0.04f}) {
+        holdThumb({nudge, 0}, 3);
+        EXPECT_LT(glm::length(onScreen(*elk.lungs) - resting), nudge) << nudge;
+    }
+    // A full pull takes the crosshair beyond the head.
+    const Vec2 toHead = onScreen(*elk.head) - onScreen(*elk.lungs);
+    holdThumb(Normalized(toHead) * 0.3f, 4);
+    EXPECT_GT(glm::length(onScreen(*elk.lungs) - resting), glm::length(toHead));
+}
+
 class HuntDebugTest : public HuntFixture {
 protected:
     HuntDebugTest() : HuntFixture({.debug = true}) {}
