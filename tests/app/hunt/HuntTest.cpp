@@ -1,4 +1,5 @@
 #include "engine/assets/Templates.h"
+#include "engine/canvas/Canvases.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/RawInput.h"
@@ -129,7 +130,7 @@ TEST_F(HuntTest, PreysFartherOutThanTheLobbyLooksCanBeAimedAt) {
 TEST_F(HuntTest, ALostIntroHuntGoesOnToTheMainWindow) {
     Play({"server instant-kill", "tap acceptButton"});
     Preferences::SetInt(AMinigame::matchNumberKey, 10);
-    Play({"wait ShakeHUD", "expect Press anywhere", "expect-hidden returnButton", "expect-hidden nextAnimalButton",
+    Play({"wait ShakeHUD", "expect Press on the left", "expect-hidden returnButton", "expect-hidden nextAnimalButton",
           "hunt miss", "wait MainWindow 5", "expect-server received MinigameResultSubmitRequest => 0"});
 }
 
@@ -272,6 +273,30 @@ TEST_F(HuntTest, AtFullZoomTheAimMovesLessThanTheThumbYetReachesTheHead) {
     const Vec2 toHead = onScreen(*elk.head) - onScreen(*elk.lungs);
     holdThumb(Normalized(toHead) * 0.3f, 4);
     EXPECT_GT(glm::length(onScreen(*elk.lungs) - resting), glm::length(toHead));
+}
+
+TEST_F(HuntTest, TheStickNeverComesUpOverTheCrosshair) {
+    LogIn("follow");
+    for (const char* size : {"size 1280x720", "size 1024x768", "size 1560x720"}) {
+        Play({size, "tap huntButton"});
+        AwaitMinigame();
+        const Rect crosshair =
+            Canvases::ScreenRect(*RectTransform::Of(*Inspector::FindVisible("followCrosshair").at(0)));
+        int shown = 0;
+        for (const float y : {0.3f, 0.5f, 0.65f}) {
+            for (const float x : {0.1f, 0.3f, 0.4f, 0.5f, 0.6f, 0.75f}) {
+                Play({fmt::format("press {} {}", x, y), "frames 2"});
+                for (const Ref<SceneObject>& stick : Inspector::FindVisible("stick")) {
+                    ++shown;
+                    EXPECT_FALSE(Canvases::ScreenRect(*RectTransform::Of(*stick)).Overlaps(crosshair))
+                        << size << " at " << x << " " << y;
+                }
+                Play({"release", "frames 2"});
+            }
+        }
+        EXPECT_GT(shown, 0) << size;
+        Play({"home"});
+    }
 }
 
 class HuntDebugTest : public HuntFixture {
