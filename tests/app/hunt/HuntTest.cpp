@@ -1,6 +1,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/RawInput.h"
 #include "hunt/animals/Animal.h"
@@ -296,6 +297,22 @@ TEST_F(HuntTest, TheStickNeverComesUpOverTheCrosshair) {
         }
         EXPECT_GT(shown, 0) << size;
         Play({"home"});
+    }
+}
+
+TEST_F(HuntTest, TheRedRingLiesWithinTheHeartThatTheShotIsJudgedBy) {
+    LogIn("follow");
+    StartHunt();
+    ShakeHUD& hud = *Manager::m.windowManager->GetWindow<ShakeHUD>();
+    const auto outerEdge = [](const GameplayRing& ring) {
+        return ring.ring->GetMaterial()->GetFloat("_DistanceMax") * ring.Width();
+    };
+    Play({"press 0.2 0.6", "move 0.2 0.62"});
+    for (int frame = 0; frame < 600; frame += 5) {
+        Play({"frames 5"});
+        ASSERT_TRUE(hud.gameplayRingBlinkerFollow.ring->Host().IsActiveInHierarchy());
+        EXPECT_LE(outerEdge(hud.gameplayRingBlinkerFollow), hud.gameplayRingGoal.CurrentRadius() + 0.01f)
+            << "zoom " << hud.Zoom() << ", blink " << hud.gameplayRingBlinkerFollow.Value();
     }
 }
 
