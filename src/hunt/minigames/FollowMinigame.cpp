@@ -91,11 +91,11 @@ void FollowMinigame::BlinkHeart() {
 }
 
 void FollowMinigame::ShootClicked() {
-    const auto hit = Shoot();
-    if (!hit) return;
+    const auto shot = Shoot();
+    if (!shot) return;
     Manager::m.cameraManager->playerPositioner->ResetAfterFollow();
     gameHUD->prestartBumpAnimationEvents->onAnimationTriggered.RemoveAll(this);
-    FireOnMinigameFinished(*hit);
+    FireOnShot(*shot);
 }
 
 }  // namespace vantel

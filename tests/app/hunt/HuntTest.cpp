@@ -226,7 +226,8 @@ TEST_F(HuntTest, TheSummaryShowsWhatItCanOfAStrangeReply) {
 
     MinigameResultSubmitReply reply;
     show(reply);
-    Play({"expect-error has no score", "expect Daily limit reached", "expect-hidden pointsRow", "tap continueButton"});
+    Play({"expect-error has no score", "expect Daily limit reached", "expect-hidden pointsRow",
+          "expect-hidden shotCaption", "tap continueButton"});
 
     reply.mutable_result()->set_animal_id("dragon");
     reply.mutable_result()->set_stars(40);
@@ -313,6 +314,23 @@ TEST_F(HuntTest, TheRedRingLiesWithinTheHeartThatTheShotIsJudgedBy) {
         ASSERT_TRUE(hud.gameplayRingBlinkerFollow.ring->Host().IsActiveInHierarchy());
         EXPECT_LE(outerEdge(hud.gameplayRingBlinkerFollow), hud.gameplayRingGoal.CurrentRadius() + 0.01f)
             << "zoom " << hud.Zoom() << ", blink " << hud.gameplayRingBlinkerFollow.Value();
+    }
+}
+
+TEST_F(HuntTest, TheSummaryNamesTheShotBesideThePointsAndTheStarsGoWithTheWeight) {
+    LogIn("follow");
+    const std::map<OrganHitType, std::string> captions = {{OrganHitType::Head, "Head shot: every point it was worth"},
+                                                          {OrganHitType::Heart, "Heart shot: a head shot scores more"},
+                                                          {OrganHitType::Lungs, "Lung shot: a head shot scores more"},
+                                                          {OrganHitType::Body, "Body hit: a head shot scores more"}};
+    for (int hunt = 0; hunt < 3; ++hunt) {
+        Play({"tap huntButton", "hunt win", "wait SummaryWindow"});
+        const auto& shot = AMinigame::LastShot();
+        ASSERT_TRUE(shot && shot->hit);
+        EXPECT_THAT(Texts("shotCaption"), testing::ElementsAre(captions.at(shot->type)));
+        Play({"seconds 4"});
+        EXPECT_THAT(Texts("sizeCaption"), testing::ElementsAre("Its stars: how big it is for its kind"));
+        Play({"home"});
     }
 }
 
