@@ -1,9 +1,12 @@
+#include <deque>
+
 #include "engine/assets/Templates.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/RawInput.h"
+#include "engine/system/Screen.h"
 #include "hunt/animals/Animal.h"
 #include "hunt/cameras/CameraManager.h"
 #include "hunt/cameras/PlayerPositioner.h"
@@ -277,6 +280,55 @@ TEST_F(HuntTest, AtFullZoomTheAimMovesLessThanTheThumbYetReachesTheHead) {
     EXPECT_GT(glm::length(onScreen(*elk.lungs) - resting), glm::length(toHead));
 }
 
+/// Plays the follow hunt as a newcomer who does what its screen says: presses on the left, drags the crosshair towards
+/// the red ring as seen a quarter of a second before, lets the scope zoom in, and shoots once the crosshair is in the
+/// ring. Gives whether the hunt was won.
+bool PlayFollowAsANewcomer(drive::Script& script, drive::DrivenGame& game) {
+    constexpr size_t reactionFrames = 15;
+    constexpr float correction = 1.2f;
+    const auto play = [&](std::string_view line) { script.Execute(line); };
+    const auto rectOf = [](std::string_view path) {
+        return Canvases::ScreenRect(*RectTransform::Of(*Inspector::FindVisible(path).at(0)));
+    };
+    play("expect Press on the left and drag to aim");
+    const Vec2 thumb{0.2f, 0.4f};
+    bool isPressed = false;
+    const auto moveThumb = [&](Vec2 pixels) {
+        const Vec2 at = thumb + pixels / Screen::Size();
+        play(fmt::format("{} {} {}", isPressed ? "move" : "press", at.x, 1 - at.y));
+        isPressed = true;
+    };
+    moveThumb({0, 0});
+    play("expect In the red ring a shot always hits");
+    std::deque<std::pair<Vec2, float>> seen;
+    Vec2 steady{0};
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        if (!Manager::m.windowManager->GetWindow<ShakeHUD>() || !Manager::m.huntingManager->Minigame()->IsEnabled())
+            break;
+        const Rect ring = rectOf("blinkerRing");
+        const GameplayRing& drawn = Manager::m.windowManager->GetWindow<ShakeHUD>()->gameplayRingBlinkerFollow;
+        const float radius = drawn.ring->GetMaterial()->GetFloat("_DistanceMax") * ring.Width();
+        seen.emplace_back(ring.Center() - rectOf("followCrosshair").Center(), radius);
+        if (seen.size() <= reactionFrames) {
+            play("frames 1");
+            continue;
+        }
+        const auto [heart, ringRadius] = seen.front();
+        seen.pop_front();
+        steady += heart * Time::UnscaledDelta();
+        moveThumb(ClampLength(steady + heart * correction, 0.2f * Screen::Size().y));
+        const bool hasZoomed = Manager::m.windowManager->GetWindow<ShakeHUD>()->Progress() > 0.5f;
+        if (hasZoomed && glm::length(heart) < 0.8f * ringRadius) {
+            play("release");
+            isPressed = false;
+            play("tap shootButton");
+        }
+        play("frames 1");
+    }
+    play("release");
+    return game.RunUntil([] { return Manager::m.windowManager->GetWindow<SummaryWindow>().operator bool(); }, 10);
+}
+
 TEST_F(HuntTest, TheStickNeverComesUpOverTheCrosshair) {
     LogIn("follow");
     for (const char* size : {"size 1280x720", "size 1024x768", "size 1560x720"}) {
@@ -332,6 +384,21 @@ TEST_F(HuntTest, TheSummaryNamesTheShotBesideThePointsAndTheStarsGoWithTheWeight
         EXPECT_THAT(Texts("sizeCaption"), testing::ElementsAre("Its stars: how big it is for its kind"));
         Play({"home"});
     }
+}
+
+TEST_F(HuntTest, ANewcomerWinsACommonAnimalByWhatTheScreenSaysWithinThreeTries) {
+    LogIn("follow");
+    int tries = 0;
+    bool isWon = false;
+    while (!isWon && tries < 3) {
+        ++tries;
+        Play({"server prey cervus_canadensis", "frames 5", "tap huntButton"});
+        AwaitMinigame();
+        isWon = PlayFollowAsANewcomer(script, game);
+        if (isWon) Play({"expect COMMON"});
+        Play({"home"});
+    }
+    EXPECT_TRUE(isWon) << "in " << tries << " tries";
 }
 
 class HuntDebugTest : public HuntFixture {
