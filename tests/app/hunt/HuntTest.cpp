@@ -8,6 +8,7 @@
 #include "engine/system/RawInput.h"
 #include "engine/system/Screen.h"
 #include "hunt/animals/Animal.h"
+#include "hunt/animals/AnimalColliderHelper.h"
 #include "hunt/cameras/CameraManager.h"
 #include "hunt/cameras/PlayerPositioner.h"
 #include "hunt/flows/SelectGameplayDropdown.h"
@@ -399,6 +400,34 @@ TEST_F(HuntTest, ANewcomerWinsACommonAnimalByWhatTheScreenSaysWithinThreeTries) 
         Play({"home"});
     }
     EXPECT_TRUE(isWon) << "in " << tries << " tries";
+}
+
+TEST_F(HuntTest, TheRedRingStaysOnTheSmallAnimalsAtFullZoom) {
+    LogIn("follow");
+    for (const char* id : {"vulpes_vulpes", "canis_latrans", "lynx_lynx"}) {
+        SCOPED_TRACE(id);
+        Play({fmt::format("server prey {}", id), "frames 5", "tap huntButton"});
+        AwaitMinigame();
+        ShakeHUD& hud = *Manager::m.windowManager->GetWindow<ShakeHUD>();
+        Animal& prey = *Hunting().Gameplay()->HuntedAnimal();
+        const Camera& eye = *Manager::m.cameraManager->CurrentMinigameCamera();
+        Play({"press 0.2 0.6", "move 0.2 0.61", "seconds 14"});
+        ASSERT_GT(hud.Zoom(), 0.9f);
+        int missed = 0;
+        for (int frame = 0; frame < 120; frame += 10) {
+            Play({"frames 10"});
+            const GameplayRing& drawn = hud.gameplayRingBlinkerFollow;
+            const Rect ring = Canvases::ScreenRect(*RectTransform::Of(drawn.ring->Host()));
+            const float radius = drawn.ring->GetMaterial()->GetFloat("_DistanceMax") * ring.Width();
+            for (int step = 0; step < 16; ++step) {
+                const float angle = glm::two_pi<float>() * static_cast<float>(step) / 16;
+                const Vec2 point = ring.Center() + radius * Vec2(std::cos(angle), std::sin(angle));
+                if (!prey.ColliderHelper()->Raycast(eye.ScreenPointToRay(point))) ++missed;
+            }
+        }
+        EXPECT_EQ(missed, 0) << "points of the ring's rim beside the animal";
+        Play({"release", "home"});
+    }
 }
 
 class HuntDebugTest : public HuntFixture {
