@@ -26,6 +26,7 @@ void ManualAimHUD::ShowStartHuntUI(const AnimalModel* animal) {
 
 void ManualAimHUD::OnMinigameActivation() {
     AGameHUD::OnMinigameActivation();
+    isAiming = true;
     shootButton->SetInteractable(true);
     hints->ShowStarted("ftue_manualaim_shoot_label");
     hints->ShowShootTooltip("ftue_manualaim_shoot_tooltip");
@@ -36,6 +37,16 @@ void ManualAimHUD::OnMinigameFinished(bool isSuccess) {
     shootButton->SetInteractable(false);
     SetActive(input, false);
     hints->Hide();
+}
+
+void ManualAimHUD::OnFrame() {
+    // A press alone does not start the aim, only a pull does: who presses and holds is told so, and the picture of
+    // the stick would hide the real one where it comes up.
+    if (isAiming) return;
+    const bool isPressed = input->IsInputPressed();
+    if (isPressed == std::exchange(isHolding, isPressed)) return;
+    stickGhost->SetActive(!isPressed);
+    startHint->SetId(isPressed ? "hunt_hint_stick_drag" : "hunt_hint_stick_start");
 }
 
 bool ManualAimHUD::IsInputPressed(float deadzone) const {

@@ -37,6 +37,7 @@ public:
 
 private:
     void OnMinigameActivation() override;
+    void OnFrame() override;
     Vec2 PlaceRingsOn(const SceneObject& organ) const;
 
     Ref<MinigameInput> input;
@@ -48,11 +49,16 @@ private:
     Ref<ZoomGauge> zoomGauge;
     Ref<HuntNotification> notification;
     Ref<TutorialHints> hints;
+    /// How the stick is used, and the line under it; both until the first pull.
+    Ref<SceneObject> stickGhost;
+    Ref<Localizer> startHint;
 
     std::shared_ptr<ManualMultiGameplaySettings> settings;
+    bool isAiming = false;
+    bool isHolding = false;
 
     VANTEL_FIELDS(ManualAimHUD, AGameHUD, shootButton, animalPositionIndicators, input, goal, gameplayRingBlinkerFollow,
-                  gameplayRingGoal, gameplayRingGoalFill, zoomGauge, notification, hints);
+                  gameplayRingGoal, gameplayRingGoalFill, zoomGauge, notification, hints, stickGhost, startHint);
 };
 
 }  // namespace vantel

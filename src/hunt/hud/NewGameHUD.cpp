@@ -24,14 +24,25 @@ void NewGameHUD::OnMinigameActivation() {
 
 void NewGameHUD::OnProgressUpdate(float fill, bool isInComboZone) {
     ColorComboZone(isInComboZone);
+    ShowWhereToSlide(isInComboZone);
     zoomGauge->SetProgress(fill);
     lockFactor = MoveTowards(lockFactor, isInComboZone ? 1 : 0, Time::UnscaledDelta() * lockSpeed);
     for (const Ref<Animator>& zone : comboZoneAnimators) zone->SetFloat("LockFactor", lockFactor);
     pointerScaler->SetLocalScale(Vec3(isInComboZone ? pointerScale : 1));
 }
 
+void NewGameHUD::ShowWhereToSlide(bool isInComboZone) {
+    // The slider moves the pointer its own way, and the animal pulls it off: a player who is not told so holds the
+    // slider still and loses.
+    std::string hint = isInComboZone            ? "hunt_hint_balance"
+                       : pointerPosition < 0.5f ? "hunt_hint_balance_left"
+                                                : "hunt_hint_balance_right";
+    if (aimingHint->Id() != hint) aimingHint->SetId(std::move(hint));
+}
+
 void NewGameHUD::SetPointerPosition(float position) {
     PointerHUD::SetPointerPosition(position);
+    pointerPosition = position;
     SetFillAmounts(failFillImages, Manager::m.huntingManager->Minigame().As<Minigame>()->FailPercentage());
     if (!AMinigame::IsTutorial()) return;
     Warn(ftueTooltipFailLeft, IsNearLeftEnd(position));

@@ -27,6 +27,8 @@ private:
     void OnNextAnimal() override;
     void SetPointerPosition(float position) override;
     void Warn(Warning& warning, bool isInDanger);
+    /// Says which way to slide, or, in the green, when the shot comes.
+    void ShowWhereToSlide(bool isInComboZone);
 
     /// How much of the lock closes in a real second.
     float lockSpeed = 8;
@@ -40,11 +42,13 @@ private:
     Ref<TutorialHints> hints;
     Warning ftueTooltipFailLeft;
     Warning ftueTooltipFailRight;
+    Ref<Localizer> aimingHint;
 
     float lockFactor = 0;
+    float pointerPosition = 0;
 
     VANTEL_FIELDS(NewGameHUD, PointerHUD, lockSpeed, pointerScale, pointerScaler, comboZoneAnimators, failFillImages,
-                  zoomGauge, comboGauge, hints, ftueTooltipFailLeft, ftueTooltipFailRight);
+                  zoomGauge, comboGauge, hints, ftueTooltipFailLeft, ftueTooltipFailRight, aimingHint);
 };
 
 }  // namespace vantel

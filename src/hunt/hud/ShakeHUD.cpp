@@ -197,14 +197,30 @@ void ShakeHUD::OnImmediateGui() {
 
 void ShakeHUD::UpdateCrosshair() {
     const float radius = gameplayRingGoal.CurrentRadius();
-    crossHairInsideRing = shootingStartTime || glm::length(pixelDiffFromCenter) < radius;
-    const float closeness = crossHairInsideRing ? 1 : Closeness(pixelDiffFromCenter, radius);
+    const bool isOnRing = glm::length(pixelDiffFromCenter) < radius;
+    crossHairInsideRing = shootingStartTime || isOnRing;
+    // Once the shot is armed the ring has shrunk onto the heart, and the colour says whether a shot now would strike
+    // it.
+    const float closeness = isOnRing ? 1 : Closeness(pixelDiffFromCenter, radius);
     crosshairPlayerImageShake->SetColor(
         Lerp(farColor, nearColor, settings->crosshairColoringEasing.Evaluate(closeness)));
     SetCombo(closeness);
 }
 
+void ShakeHUD::UpdateShootHint() {
+    // The tutorial's shot does not run out, so there is nothing to count.
+    const int secondsLeft = AMinigame::IsTutorial() ? -1 : std::max(0, CeilToInt(ShootTimeRemaining()));
+    if (shootHintSeconds == secondsLeft) return;
+    shootHintSeconds = secondsLeft;
+    if (secondsLeft < 0) {
+        aimingHint->SetId("hunt_hint_shake_shoot_untimed");
+    } else {
+        aimingHint->SetText("hunt_hint_shake_shoot", secondsLeft);
+    }
+}
+
 void ShakeHUD::UpdateShooting() {
+    if (!isFollow) UpdateShootHint();
     const auto elapsed = static_cast<float>(Time::Unscaled() - shootingStartTime.value());
     const float share = skipsRingResize ? 1 : Clamp01(elapsed / settings->bumpUpHeartDuration);
     const float eased = Easing::Ease(EaseType::OutSine, share);

@@ -76,6 +76,7 @@ private:
     void SetGoalRings(float value);
     void UpdateCrosshair();
     void UpdateShooting();
+    void UpdateShootHint();
     void UpdateArrows() const;
     void ShowZoomLabel(float share, Color color) const;
 
@@ -108,6 +109,8 @@ private:
     Ref<Animator> zoomComboAnimator;
     Ref<HuntNotification> notification;
     Ref<TutorialHints> hints;
+    /// Says, once the shot is armed, where to shoot and how long is left.
+    Ref<Localizer> aimingHint;
 
     std::shared_ptr<ShakeGameplaySettings> settings;
     Ref<Animal> goalAnimal;
@@ -122,6 +125,7 @@ private:
     float visualRingSize = 0;
     float progress = 0;
     float zoom = 0;
+    std::optional<int> shootHintSeconds;
     bool crossHairInsideRing = false;
     bool minigameActivated = false;
     bool isFollow = false;
@@ -132,7 +136,7 @@ private:
                   gameplayHeartImage, insideDecor, outsideDecor, prestartHeartIndicator, vignettingCanvasGroup,
                   animalDirectionCGroup, animalInsideDirectionCGroup, canvasPixelToRingDistanceFactor, inputs,
                   changeInputButton, shakeOnly, followOnly, currentZoomLabel, zoomGauge, comboGauge, zoomComboAnimator,
-                  notification, hints);
+                  notification, hints, aimingHint);
     VANTEL_METHODS(ShakeHUD, OnClickChangeInput);
 };
 

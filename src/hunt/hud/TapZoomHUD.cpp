@@ -36,6 +36,7 @@ void TapZoomHUD::ShowStartHuntUI(const AnimalModel* animal) {
     zoomComboAnimator->SetTrigger("Zoom");
     SetStageRingsVisible(true);
     SetActive(startButton, true);
+    hints->ShowIntro("ftue_pendulum_start_label");
 }
 
 void TapZoomHUD::OnMinigameActivation() {
@@ -43,11 +44,13 @@ void TapZoomHUD::OnMinigameActivation() {
     goalAnimal = Manager::m.huntingManager->Gameplay()->HuntedAnimal();
     SetActive(startButton, false);
     comboGauge->OnMinigameActivation();
+    hints->ShowStarted("ftue_pendulum_zoom_label");
 }
 
 void TapZoomHUD::OnNextAnimal() {
     AGameHUD::OnNextAnimal();
     SetActive(startButton, false);
+    hints->Hide();
 }
 
 void TapZoomHUD::OnMinigameFinished(bool isSuccess) {
@@ -56,6 +59,7 @@ void TapZoomHUD::OnMinigameFinished(bool isSuccess) {
     SetActive(startButton, false);
     SetStageRingsVisible(false);
     zoomComboAnimator->SetTrigger("Hide");
+    hints->Hide();
 }
 
 void TapZoomHUD::OnProgressUpdate(float fill, bool /*isInComboZone*/) {
@@ -93,6 +97,8 @@ void TapZoomHUD::ShowStartShootingUI() {
     gameplayRingGoal.SetActive(false);
     SetActive(crosshairPlayerImage, true);
     ringsAnimator->SetBool("Shooting", true);
+    hints->ShowStarted("ftue_pendulum_shoot_label");
+    hints->ShowShootTooltip("ftue_pendulum_shoot_tooltip");
 
     const GameplayRingConfig present = gameplayRingGoalFill.GetSnapshotConfig();
     GameplayRingConfig heart = settings->goalHeartRingSetup;

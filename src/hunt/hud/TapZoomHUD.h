@@ -81,6 +81,7 @@ private:
     Ref<Animator> zoomComboAnimator;
     Ref<HuntNotification> notification;
     std::vector<NotificationTypeConfig> notificationsConfig;
+    Ref<TutorialHints> hints;
 
     std::shared_ptr<TapZoomGameplaySettings> settings;
     Ref<Animal> goalAnimal;
@@ -93,7 +94,7 @@ private:
     VANTEL_FIELDS(TapZoomHUD, AGameHUD, startButton, gameplayRingGoal, gameplayRingGoalFill, gameplayRingPlayer,
                   ringGoal, ringPlayer, outsideDecor, crosshairPlayerImage, ringGoalBumpAnimator, tapNowLabelAnimator,
                   tooLateLabelAnimator, tooEarlyLabelAnimator, ringsAnimator, zoomGauge, comboGauge, zoomComboAnimator,
-                  notification, notificationsConfig);
+                  notification, notificationsConfig, hints);
 };
 
 }  // namespace vantel

@@ -57,8 +57,11 @@ Ref<Animal> ManualAimMinigame::GetClosestAnimal() const {
 
 void ManualAimMinigame::OnFrame() {
     std::erase_if(animals, [](const Ref<Animal>& animal) { return !animal; });
-    if (const Ref<Animal> closest = GetClosestAnimal()) {
-        const float angle = AngleFromCrosshair(closest);
+    // The animal that a shot would hit comes first: one whose lungs were nearer the crosshair, behind it or beside
+    // it, had its name and the rings while the shot went to the other.
+    const Ref<Animal> underCrosshair = AnimalUnderCrosshair();
+    if (const Ref<Animal> closest = underCrosshair ? underCrosshair : GetClosestAnimal()) {
+        const float angle = underCrosshair ? 0 : AngleFromCrosshair(closest);
         UpdateSonar(closest, angle);
         if (isActivated) UpdateZoom(angle);
         const bool isInside = glm::length(gameHUD->RecalculateDistanceFromHead(closest)) < gameHUD->GoalRadius();

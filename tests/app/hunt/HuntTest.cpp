@@ -132,6 +132,40 @@ TEST_F(HuntTest, PreysFartherOutThanTheLobbyLooksCanBeAimedAt) {
     EXPECT_THAT(DeltaAngle(0, rig.LocalEuler().y), testing::AllOf(testing::Lt(-75.0f), testing::Gt(-95.0f)));
 }
 
+TEST_F(HuntTest, AmongSeveralAnimalsTheCardNamesTheOneThatTheShotWouldHit) {
+    LogIn("manual_multi");
+    Hunting().SetNextAnimals({"cervus_canadensis", "sus_scrofa"});
+    StartHunt();
+    Ref<Animal> elk;
+    Ref<Animal> boar;
+    for (const Ref<Animal>& animal : Scenes::FindAll<Animal>()) {
+        (animal->AnimalModel()->Id() == "sus_scrofa" ? boar : elk) = animal;
+        if (animal->pathFollow) animal->pathFollow->DestroyComponent();
+    }
+    ASSERT_TRUE(elk && boar);
+    Play({"seconds 1"});
+    const SceneObject& camera = Manager::m.cameraManager->locationCamera->Host();
+    const auto putLungs = [&](Animal& animal, Vec3 point) {
+        animal.Host().SetRotation(LookRotation(camera.Right()));
+        animal.Host().SetPosition(animal.Host().Position() + point - animal.lungs->Position());
+    };
+    // The boar's lungs lie right on the line of sight, but behind the elk's flank, which takes the shot.
+    putLungs(*boar, camera.Position() + camera.Forward() * 30.0f);
+    putLungs(*elk, camera.Position() + camera.Forward() * 14.0f + camera.Right() * 0.8f);
+    Play({"frames 2", "expect Elk", "expect-no Wild Boar"});
+}
+
+TEST_F(HuntTest, ASwipeOnTheStickLeavesThePreysWithinReach) {
+    LogIn("manual_multi");
+    StartHunt();
+    Play({"seconds 1"});
+    const SceneObject& rig = Manager::m.cameraManager->playerPositioner->Host();
+    const float before = rig.LocalEuler().y;
+    // As one looks around in the lobby: a swipe across a tenth of the screen, held for a moment.
+    Play({"press 0.3 0.6", "move 0.35 0.6", "move 0.4 0.6", "move 0.45 0.6", "seconds 0.4", "release", "frames 2"});
+    EXPECT_LT(std::abs(DeltaAngle(before, rig.LocalEuler().y)), 20) << "less than the width of the scope's picture";
+}
+
 TEST_F(HuntTest, ALostIntroHuntGoesOnToTheMainWindow) {
     Play({"server instant-kill", "tap acceptButton"});
     Preferences::SetInt(AMinigame::matchNumberKey, 10);
@@ -480,6 +514,25 @@ TEST_F(HuntDebugTest, EveryKindOfControlSteers) {
         EXPECT_THAT(longest, testing::AllOf(testing::Gt(0.1f), testing::Le(2.001f)));
         Play({"tap changeInputButton"});
     }
+}
+
+TEST_F(HuntDebugTest, AnArmedShakeShotSaysWhereToShootAndWhetherItWouldStrikeTheHeart) {
+    LogIn("shake");
+    Play({"server prey cervus_canadensis", "frames 5"});
+    StartHunt();
+    Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5"});
+    // K fills the ring at once.
+    for (const bool down : {true, false}) RawInput::Send(RawKey{Key::K, down});
+    Play({"frames 5", "expect READY", "expect Put the crosshair on the heart and shoot: 6 s left", "seconds 1.2",
+          "expect 5 s left"});
+
+    // A pull to the top drags the view off the animal: neither the crosshair nor the gauge may say that it is on
+    // target.
+    Play({"move 0.3 0.1", "seconds 1.5"});
+    const Image& crosshair = *Inspector::FindVisible("shakeCrosshair").at(0)->GetComponent<Image>();
+    EXPECT_GT(crosshair.GetColor().r, crosshair.GetColor().g);
+    EXPECT_THAT(Inspector::FindVisible("comboGauge").at(0)->FindDescendant("number")->GetComponent<Text>()->GetText(),
+                testing::Not(testing::StartsWith("100")));
 }
 
 TEST_F(HuntDebugTest, ATesterChoosesTheVariantAndTheAnimal) {
