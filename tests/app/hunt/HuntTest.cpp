@@ -402,6 +402,9 @@ TEST_F(HuntTest, TheRedRingLiesWithinTheHeartThatTheShotIsJudgedBy) {
         EXPECT_LE(outerEdge(hud.gameplayRingBlinkerFollow), hud.gameplayRingGoal.CurrentRadius() + 0.01f)
             << "zoom " << hud.Zoom() << ", blink " << hud.gameplayRingBlinkerFollow.Value();
     }
+    // The heart that the hints speak of is in the ring, though the tutorial's beating one is gone.
+    ASSERT_GT(hud.Zoom(), 0.5f);
+    EXPECT_GT(Canvases::ScreenRect(*RectTransform::Of(*hud.Host().FindDescendant("heart"))).Width(), 10);
 }
 
 TEST_F(HuntTest, TheSummaryNamesTheShotBesideThePointsAndTheStarsGoWithTheWeight) {
