@@ -17,6 +17,8 @@ namespace {
 
 /// Weights are given to ten grams.
 constexpr double weightSteps = 100;
+/// So that an animal that is exactly worth a number of stars gets no more.
+constexpr double starsRounding = 1e-9;
 
 bool Has(const RunningHunt& hunt, Buff buff) {
     return std::ranges::count(hunt.buffs(), buff) > 0;
@@ -155,13 +157,15 @@ double DrawGrowth(Turn& turn, const AnimalContentModel& animal) {
 
 HuntScore Score(const Rules& rules, const AnimalContentModel& animal, double growth, double combo) {
     const HuntRules& hunt = rules.hunt;
-    const double share = std::lerp(hunt.smallestShare, 1, growth) * (1 - hunt.comboShare * (1 - combo));
+    const double size = std::lerp(hunt.smallestShare, 1, growth);
     HuntScore score;
     score.set_animal_id(animal.id);
-    score.set_score(std::max(1, static_cast<int>(std::round(share * animal.maxPoints))));
+    score.set_score(
+        std::max(1, static_cast<int>(std::round(size * (1 - hunt.comboShare * (1 - combo)) * animal.maxPoints))));
     score.set_weight(std::round(std::lerp(animal.minWeight, animal.maxWeight, growth) * weightSteps) / weightSteps);
-    const int stars = (score.score() * hunt.starsAtMaxPoints + animal.maxPoints - 1) / animal.maxPoints;
-    score.set_stars(std::min(stars, hunt.maxStars));
+    // The stars rate the animal among its kind, as its weight does; what the shot earned is in the points alone.
+    const int stars = static_cast<int>(std::ceil(size * hunt.starsAtMaxPoints - starsRounding));
+    score.set_stars(std::clamp(stars, 1, hunt.maxStars));
     return score;
 }
 

@@ -10,7 +10,8 @@ void RenewPreys(Turn& turn);
 
 /// How well grown an animal that comes to the player's lure is, from 0 to 1.
 double DrawGrowth(Turn& turn, const AnimalContentModel& animal);
-/// What a shot at an animal is worth. `combo` runs from 0 to 1, and beyond with traits.
+/// What a shot at an animal is worth: the stars and the weight follow its growth, and the points the shot too. `combo`
+/// runs from 0 to 1, and beyond with traits.
 HuntScore Score(const Rules& rules, const AnimalContentModel& animal, double growth, double combo);
 /// The catch that is worth a share of the animal's points.
 HuntScore ScoreOfShare(const Rules& rules, const AnimalContentModel& animal, double share);

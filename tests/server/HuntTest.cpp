@@ -1,3 +1,5 @@
+#include "server/content/Catalogue.h"
+#include "server/game/Hunts.h"
 #include "tests/server/ServerFixture.h"
 
 namespace server {
@@ -157,6 +159,32 @@ TEST_F(ServerTest, TraitsAreBoughtAlongTheTreeAndRerollsNeverLose) {
     EXPECT_EQ(after.weapon_tokens(0).amount(), before.weapon_tokens(0).amount() - trait.price);
     EXPECT_EQ(after.soft_currency(),
               before.soft_currency() - trait.rerollBulkPrice.at(SC) - 2 * trait.rerollPrice.at(SC));
+}
+
+TEST_F(ServerTest, ABetterShotNeverScoresLessAndTheStarsTellTheAnimalsSize) {
+    const Catalogue catalogue{options.contentFile, options.textsDir};
+    // A miss, any other hit, a head shot, and one with a trait that makes shots count more.
+    const std::vector<double> shots = {0, 0.3, 1, 1.2};
+    for (const auto& [id, animal] : catalogue.Content().animals) {
+        HuntScore smaller;
+        for (int step = 0; step <= 20; ++step) {
+            const double growth = step / 20.0;
+            std::vector<HuntScore> scores;
+            for (const double combo : shots)
+                scores.push_back(hunts::Score(catalogue.ServerRules(), animal, growth, combo));
+            for (size_t better = 1; better < scores.size(); ++better) {
+                EXPECT_GE(scores[better].score(), scores[better - 1].score()) << id << " at " << growth;
+                // What the shot earned is in the points alone: the stars and the weight are the animal's.
+                EXPECT_EQ(scores[better].stars(), scores[0].stars()) << id << " at " << growth;
+                EXPECT_EQ(scores[better].weight(), scores[0].weight()) << id << " at " << growth;
+            }
+            // What the size earned: a larger animal never has fewer points or stars for the same shot.
+            EXPECT_GE(scores[1].score(), smaller.score()) << id << " at " << growth;
+            EXPECT_GE(scores[1].stars(), smaller.stars()) << id << " at " << growth;
+            EXPECT_THAT(scores[1].stars(), testing::AllOf(testing::Ge(1), testing::Le(10))) << id;
+            smaller = scores[1];
+        }
+    }
 }
 
 }  // namespace

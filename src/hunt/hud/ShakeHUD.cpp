@@ -181,7 +181,11 @@ void ShakeHUD::OnImmediateGui() {
     if (!goalAnimal) return;
     pixelDiffFromCenter = RecalculateDistanceFromHeart();
     gameplayRingFail.FixDistance(glm::length(pixelDiffFromCenter) / gameplayRingFail.Width());
-    gameplayRingBlinkerFollow.FixDistance(settings->HeartDistance(zoom) * HeartIncreaseStat());
+    // Drawn inside the heart's radius, so that a crosshair touching the ring hits.
+    const GameplayRingConfig& blinker = gameplayRingBlinkerFollow.config;
+    gameplayRingBlinkerFollow.FixDistance(settings->HeartDistance(zoom) * HeartIncreaseStat() -
+                                          blinker.WidthAt(gameplayRingBlinkerFollow.Value()) -
+                                          blinker.outlineSegmentWidth);
     if (!minigameActivated) return;
 
     UpdateCrosshair();

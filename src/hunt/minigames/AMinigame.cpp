@@ -23,6 +23,7 @@ bool AMinigame::IsInTutorial() const {
 }
 
 void AMinigame::FireOnMinigameFinished(bool isSuccess) {
+    lastShot.reset();
     SetTimeScale(1);
     onMinigameFinished(isSuccess);
     if (isSuccess) {
@@ -31,6 +32,11 @@ void AMinigame::FireOnMinigameFinished(bool isSuccess) {
     }
     StopAllRoutines();
     SetEnabled(false);
+}
+
+void AMinigame::FireOnShot(const OrganHitInfo& shot) {
+    FireOnMinigameFinished(shot.hit);
+    lastShot = shot;
 }
 
 const MinigameContentModel& AMinigame::Tuning() {

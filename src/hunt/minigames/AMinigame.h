@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "hunt/HuntEvents.h"
+#include "hunt/minigames/OrganHitInfo.h"
 
 namespace vantel {
 
@@ -36,6 +38,8 @@ public:
 
     /// Ends the minigame and its routines at normal speed, and counts a success.
     void FireOnMinigameFinished(bool isSuccess);
+    /// The verdict on the shot that ended the last minigame, for the summary; none where the player did not aim one.
+    static const std::optional<OrganHitInfo>& LastShot() { return lastShot; }
 
 protected:
     static const MinigameContentModel& Tuning();
@@ -51,8 +55,12 @@ protected:
     void SetFillProgress(float value, bool isInComboZone = false);
     /// Moves the fill by that share of the way, and the rest of it once that is shorter than `snapDistance`.
     void EaseFillTowards(float target, float share, float snapDistance);
+    /// Ends the minigame with an aimed shot, won if it hit.
+    void FireOnShot(const OrganHitInfo& shot);
 
 private:
+    static inline std::optional<OrganHitInfo> lastShot;
+
     float fillProgress = 0;
 
     VANTEL_FIELDS(AMinigame, Component);

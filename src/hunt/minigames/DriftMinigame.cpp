@@ -52,14 +52,14 @@ void DriftMinigame::UpdateProgressLerp(float seconds) {
     SetTimeScale(settings->progressToTimeScale.Evaluate(FillProgress()));
 }
 
-std::optional<bool> DriftMinigame::Shoot() {
+std::optional<OrganHitInfo> DriftMinigame::Shoot() {
     const auto shot = OrganHitInfo::FromRaycast(*animal, gameHUD->RecalculateDistanceFromHeart(),
                                                 gameHUD->gameplayRingGoal.CurrentRadius());
     Log::Warning("Points: {}", shot.points);
     if (!shot.hit && IsInTutorial()) return std::nullopt;
     gameHUD->ShowNotification(shot.NotificationId());
     resultingComboPercent = shot.points;
-    return shot.hit;
+    return shot;
 }
 
 }  // namespace vantel

@@ -22,8 +22,8 @@ protected:
     void SetDrift(Vec2 drift);
     /// Moves the shown fill towards the earned one, and the time scale with it.
     void UpdateProgressLerp(float seconds);
-    /// Judges a shot and tells the player. Gives whether it hit, or nothing for a miss that the tutorial forgives.
-    std::optional<bool> Shoot();
+    /// Judges a shot and tells the player. Gives the verdict, or nothing for a miss that the tutorial forgives.
+    std::optional<OrganHitInfo> Shoot();
 
     Ref<Animal> animal;
     Ref<ShakeHUD> gameHUD;

@@ -55,6 +55,8 @@ void FollowMinigame::OnLateFrame() {
     UpdateProgressLerp(Time::UnscaledDelta());
     SetZoom(FillProgress() * (1 - Clamp01(gameHUD->GetRingDistanceToCenter() / followSettings->zoomOutDistance)));
     gameHUD->SetZoom(FillProgress());
+    // The heart that the hints speak of grows with the zoom, also once the tutorial's beating one has gone.
+    gameHUD->RefreshHeart();
     // The heart's ring grows with the zoom that has been earned, not with the one that is shown.
     gameHUD->gameplayRingGoalFill.config.segmentDistanceMinMax.y =
         AGameHUD::HeartIncreaseStat() * followSettings->HeartDistance(targetProgress);
@@ -91,11 +93,11 @@ void FollowMinigame::BlinkHeart() {
 }
 
 void FollowMinigame::ShootClicked() {
-    const auto hit = Shoot();
-    if (!hit) return;
+    const auto shot = Shoot();
+    if (!shot) return;
     Manager::m.cameraManager->playerPositioner->ResetAfterFollow();
     gameHUD->prestartBumpAnimationEvents->onAnimationTriggered.RemoveAll(this);
-    FireOnMinigameFinished(*hit);
+    FireOnShot(*shot);
 }
 
 }  // namespace vantel

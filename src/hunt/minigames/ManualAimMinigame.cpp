@@ -197,7 +197,7 @@ void ManualAimMinigame::ShootClicked() {
     comboPercent = shot.points;
     Cameras().playerPositioner->ResetAfterFollow();
     Flow().SetHuntedAnimal(shot.hit ? target : nullptr);
-    FireOnMinigameFinished(shot.hit);
+    FireOnShot(shot);
 }
 
 }  // namespace vantel

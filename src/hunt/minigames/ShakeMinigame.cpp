@@ -119,7 +119,7 @@ void ShakeMinigame::UpdateShootingTime() {
 }
 
 void ShakeMinigame::ShootClicked() {
-    if (const auto hit = Shoot()) FireOnMinigameFinished(*hit);
+    if (const auto shot = Shoot()) FireOnShot(*shot);
 }
 
 }  // namespace vantel

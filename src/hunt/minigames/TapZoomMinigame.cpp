@@ -227,7 +227,7 @@ void TapZoomMinigame::UpdateTapToShoot() {
     Log::Warning("Points: {}", shot.points);
     gameHUD->ShowNotification(NoticeOf(shot));
     resultingComboPercent = shot.points;
-    FireOnMinigameFinished(shot.hit);
+    FireOnShot(shot);
     SetFillProgress(1);
 }
 

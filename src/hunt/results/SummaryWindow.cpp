@@ -6,6 +6,7 @@
 #include "hunt/flows/AGameplayFlow.h"
 #include "hunt/flows/HuntingManager.h"
 #include "hunt/hud/GameHUDCommon.h"
+#include "hunt/minigames/AMinigame.h"
 #include "meta/Common.h"
 #include "meta/equipment/EquipmentManager.h"
 #include "meta/player/BackpackModel.h"
@@ -15,6 +16,12 @@ namespace {
 
 void HideAll(const std::vector<Ref<SceneObject>>& objects) {
     for (const Ref<SceneObject>& object : objects) object->SetActive(false);
+}
+
+std::string ShotTextId(OrganHitType organ) {
+    constexpr std::array ids{"hunt_summary_shot_head", "hunt_summary_shot_lungs", "hunt_summary_shot_heart",
+                             "hunt_summary_shot_body"};
+    return ids.at(static_cast<size_t>(organ));
 }
 
 }  // namespace
@@ -28,6 +35,7 @@ void SummaryWindow::Setup(const MinigameResultSubmitReply& minigameResult) {
     starsPanel->SetStars(stars);
     weightDisplayer->SetInitialAndTarget(0, static_cast<float>(score.weight()));
     pointsDisplayer->SetInitialAndTarget(0, static_cast<float>(score.score()));
+    SetShot();
     SetSoft(minigameResult);
     SetBadges(minigameResult);
     if (minigameResult.has_result()) return SetAnimal(score.animal_id());
@@ -47,6 +55,12 @@ void SummaryWindow::SetAnimal(const std::string& animalId) const {
     animalPicture->SetEntry(animal->FullIcon());
     const Ref<Animal> hunted = Manager::m.huntingManager->Gameplay()->HuntedAnimal();
     if (hunted && hunted->Id() != animalId) Log::Error("Wrong animal model");
+}
+
+void SummaryWindow::SetShot() const {
+    const auto& shot = AMinigame::LastShot();
+    SetActive(shotCaption, shot && shot->hit);
+    if (shot && shot->hit) shotCaption->SetId(ShotTextId(shot->type));
 }
 
 int SummaryWindow::GetHuntBonusLimitFromWeapon() {

@@ -22,6 +22,8 @@ public:
 
 private:
     void SetAnimal(const std::string& animalId) const;
+    /// Names the shot that earned the points, where the player aimed one.
+    void SetShot() const;
     void SetSoft(const MinigameResultSubmitReply& reply) const;
     void SetBadges(const MinigameResultSubmitReply& reply);
 
@@ -39,6 +41,7 @@ private:
     Ref<StarsPanel> starsPanel;
     Ref<AnimatedAmountDisplayer> weightDisplayer;
     Ref<AnimatedAmountDisplayer> pointsDisplayer;
+    Ref<Localizer> shotCaption;
     Ref<AnimatedAmountDisplayer> coinsDisplayer;
     Ref<Localizer> coinsRewardMax;
     /// Its right anchor is the share of today's rewarded hunts.
@@ -62,9 +65,10 @@ private:
     std::vector<Ref<SummaryBadge>> summaryBadges;
     size_t currentBadge = 0;
 
-    VANTEL_FIELDS(SummaryWindow, ResultWindow, starsPanel, weightDisplayer, pointsDisplayer, coinsDisplayer,
-                  coinsRewardMax, coinsProgressFill, animalName, animalRarity, animalPicture, continueButton,
-                  starAnimationDelay, softTooltip, animator, tapToSpeedButton, badgeParent, scoreParts, animalParts);
+    VANTEL_FIELDS(SummaryWindow, ResultWindow, starsPanel, weightDisplayer, pointsDisplayer, shotCaption,
+                  coinsDisplayer, coinsRewardMax, coinsProgressFill, animalName, animalRarity, animalPicture,
+                  continueButton, starAnimationDelay, softTooltip, animator, tapToSpeedButton, badgeParent, scoreParts,
+                  animalParts);
     VANTEL_METHODS(SummaryWindow, AnimatePointsAndStars, AnimateWeightAndCoins, OnAnimationFinish);
 };
 

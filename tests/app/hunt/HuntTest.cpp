@@ -1,8 +1,14 @@
+#include <deque>
+
 #include "engine/assets/Templates.h"
+#include "engine/canvas/Canvases.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/RawInput.h"
+#include "engine/system/Screen.h"
 #include "hunt/animals/Animal.h"
+#include "hunt/animals/AnimalColliderHelper.h"
 #include "hunt/cameras/CameraManager.h"
 #include "hunt/cameras/PlayerPositioner.h"
 #include "hunt/flows/SelectGameplayDropdown.h"
@@ -163,7 +169,7 @@ TEST_F(HuntTest, ASwipeOnTheStickLeavesThePreysWithinReach) {
 TEST_F(HuntTest, ALostIntroHuntGoesOnToTheMainWindow) {
     Play({"server instant-kill", "tap acceptButton"});
     Preferences::SetInt(AMinigame::matchNumberKey, 10);
-    Play({"wait ShakeHUD", "expect Press anywhere", "expect-hidden returnButton", "expect-hidden nextAnimalButton",
+    Play({"wait ShakeHUD", "expect Press on the left", "expect-hidden returnButton", "expect-hidden nextAnimalButton",
           "hunt miss", "wait MainWindow 5", "expect-server received MinigameResultSubmitRequest => 0"});
 }
 
@@ -258,7 +264,8 @@ TEST_F(HuntTest, TheSummaryShowsWhatItCanOfAStrangeReply) {
 
     MinigameResultSubmitReply reply;
     show(reply);
-    Play({"expect-error has no score", "expect Daily limit reached", "expect-hidden pointsRow", "tap continueButton"});
+    Play({"expect-error has no score", "expect Daily limit reached", "expect-hidden pointsRow",
+          "expect-hidden shotCaption", "tap continueButton"});
 
     reply.mutable_result()->set_animal_id("dragon");
     reply.mutable_result()->set_stars(40);
@@ -272,6 +279,192 @@ TEST_F(HuntTest, TheSummaryShowsWhatItCanOfAStrangeReply) {
         badges.push_back(name->GetComponent<Text>()->GetText());
     EXPECT_THAT(badges, testing::ElementsAre("World record", "Personal record"));
     Play({"tap continueButton", "tap huntButton", "tap returnButton", "wait MainWindow 4"});
+}
+
+TEST_F(HuntTest, AtFullZoomTheAimMovesLessThanTheThumbYetReachesTheHead) {
+    LogIn("follow");
+    Play({"server prey cervus_canadensis", "frames 5"});
+    StartHunt();
+    Animal& elk = *Hunting().Gameplay()->HuntedAnimal();
+    if (elk.pathFollow) elk.pathFollow->DestroyComponent();
+    const Camera& eye = *Manager::m.cameraManager->CurrentMinigameCamera();
+    // In heights of the screen, from the crosshair.
+    const auto onScreen = [&](const SceneObject& part) {
+        return (Vec2(eye.WorldToViewportPoint(part.Position())) - 0.5f) * Vec2(eye.Aspect(), 1);
+    };
+    const Vec2 thumb{0.2f, 0.6f};
+    const auto holdThumb = [&](Vec2 from, float seconds) {
+        Play({fmt::format("move {} {}", thumb.x + from.x / eye.Aspect(), thumb.y - from.y),
+              fmt::format("seconds {}", seconds)});
+    };
+    Play({fmt::format("press {} {}", thumb.x, thumb.y)});
+    holdThumb({0, 0}, 9);
+    ASSERT_EQ(Manager::m.windowManager->GetWindow<ShakeHUD>()->Zoom(), 1);
+    // Without the animal's sway, the view comes to rest wherever the thumb holds the stick.
+    elk.aggression.aggressionCurves = {Curve({{0, 0}, {1, 0}})};
+    elk.aggression.ResetAggression();
+    holdThumb({0, 0}, 3);
+    const Vec2 resting = onScreen(*elk.lungs);
+    for (const float nudge : {0.01f, 0.02f, 0.04f}) {
+        holdThumb({nudge, 0}, 3);
+        EXPECT_LT(glm::length(onScreen(*elk.lungs) - resting), nudge) << nudge;
+    }
+    // A full pull takes the crosshair beyond the head.
+    const Vec2 toHead = onScreen(*elk.head) - onScreen(*elk.lungs);
+    holdThumb(Normalized(toHead) * 0.3f, 4);
+    EXPECT_GT(glm::length(onScreen(*elk.lungs) - resting), glm::length(toHead));
+}
+
+/// Plays the follow hunt as a newcomer who does what its screen says: presses on the left, drags the crosshair towards
+/// the red ring as seen a quarter of a second before, lets the scope zoom in, and shoots once the crosshair is in the
+/// ring. Gives whether the hunt was won.
+bool PlayFollowAsANewcomer(drive::Script& script, drive::DrivenGame& game) {
+    constexpr size_t reactionFrames = 15;
+    constexpr float correction = 1.2f;
+    const auto play = [&](std::string_view line) { script.Execute(line); };
+    const auto rectOf = [](std::string_view path) {
+        return Canvases::ScreenRect(*RectTransform::Of(*Inspector::FindVisible(path).at(0)));
+    };
+    play("expect Press on the left and drag to aim");
+    const Vec2 thumb{0.2f, 0.4f};
+    bool isPressed = false;
+    const auto moveThumb = [&](Vec2 pixels) {
+        const Vec2 at = thumb + pixels / Screen::Size();
+        play(fmt::format("{} {} {}", isPressed ? "move" : "press", at.x, 1 - at.y));
+        isPressed = true;
+    };
+    moveThumb({0, 0});
+    play("expect In the red ring a shot always hits");
+    std::deque<std::pair<Vec2, float>> seen;
+    Vec2 steady{0};
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        if (!Manager::m.windowManager->GetWindow<ShakeHUD>() || !Manager::m.huntingManager->Minigame()->IsEnabled())
+            break;
+        const Rect ring = rectOf("blinkerRing");
+        const GameplayRing& drawn = Manager::m.windowManager->GetWindow<ShakeHUD>()->gameplayRingBlinkerFollow;
+        const float radius = drawn.ring->GetMaterial()->GetFloat("_DistanceMax") * ring.Width();
+        seen.emplace_back(ring.Center() - rectOf("followCrosshair").Center(), radius);
+        if (seen.size() <= reactionFrames) {
+            play("frames 1");
+            continue;
+        }
+        const auto [heart, ringRadius] = seen.front();
+        seen.pop_front();
+        steady += heart * Time::UnscaledDelta();
+        moveThumb(ClampLength(steady + heart * correction, 0.2f * Screen::Size().y));
+        const bool hasZoomed = Manager::m.windowManager->GetWindow<ShakeHUD>()->Progress() > 0.5f;
+        if (hasZoomed && glm::length(heart) < 0.8f * ringRadius) {
+            play("release");
+            isPressed = false;
+            play("tap shootButton");
+        }
+        play("frames 1");
+    }
+    play("release");
+    return game.RunUntil([] { return Manager::m.windowManager->GetWindow<SummaryWindow>().operator bool(); }, 10);
+}
+
+TEST_F(HuntTest, TheStickNeverComesUpOverTheCrosshair) {
+    LogIn("follow");
+    for (const char* size : {"size 1280x720", "size 1024x768", "size 1560x720"}) {
+        Play({size, "tap huntButton"});
+        AwaitMinigame();
+        const Rect crosshair =
+            Canvases::ScreenRect(*RectTransform::Of(*Inspector::FindVisible("followCrosshair").at(0)));
+        int shown = 0;
+        for (const float y : {0.3f, 0.5f, 0.65f}) {
+            for (const float x : {0.1f, 0.3f, 0.4f, 0.5f, 0.6f, 0.75f}) {
+                Play({fmt::format("press {} {}", x, y), "frames 2"});
+                for (const Ref<SceneObject>& stick : Inspector::FindVisible("stick")) {
+                    ++shown;
+                    EXPECT_FALSE(Canvases::ScreenRect(*RectTransform::Of(*stick)).Overlaps(crosshair))
+                        << size << " at " << x << " " << y;
+                }
+                Play({"release", "frames 2"});
+            }
+        }
+        EXPECT_GT(shown, 0) << size;
+        Play({"home"});
+    }
+}
+
+TEST_F(HuntTest, TheRedRingLiesWithinTheHeartThatTheShotIsJudgedBy) {
+    LogIn("follow");
+    StartHunt();
+    ShakeHUD& hud = *Manager::m.windowManager->GetWindow<ShakeHUD>();
+    const auto outerEdge = [](const GameplayRing& ring) {
+        return ring.ring->GetMaterial()->GetFloat("_DistanceMax") * ring.Width();
+    };
+    Play({"press 0.2 0.6", "move 0.2 0.62"});
+    for (int frame = 0; frame < 600; frame += 5) {
+        Play({"frames 5"});
+        ASSERT_TRUE(hud.gameplayRingBlinkerFollow.ring->Host().IsActiveInHierarchy());
+        EXPECT_LE(outerEdge(hud.gameplayRingBlinkerFollow), hud.gameplayRingGoal.CurrentRadius() + 0.01f)
+            << "zoom " << hud.Zoom() << ", blink " << hud.gameplayRingBlinkerFollow.Value();
+    }
+    // The heart that the hints speak of is in the ring, though the tutorial's beating one is gone.
+    ASSERT_GT(hud.Zoom(), 0.5f);
+    EXPECT_GT(Canvases::ScreenRect(*RectTransform::Of(*hud.Host().FindDescendant("heart"))).Width(), 10);
+}
+
+TEST_F(HuntTest, TheSummaryNamesTheShotBesideThePointsAndTheStarsGoWithTheWeight) {
+    LogIn("follow");
+    const std::map<OrganHitType, std::string> captions = {{OrganHitType::Head, "Head shot: every point it was worth"},
+                                                          {OrganHitType::Heart, "Heart shot: a head shot scores more"},
+                                                          {OrganHitType::Lungs, "Lung shot: a head shot scores more"},
+                                                          {OrganHitType::Body, "Body hit: a head shot scores more"}};
+    for (int hunt = 0; hunt < 3; ++hunt) {
+        Play({"tap huntButton", "hunt win", "wait SummaryWindow"});
+        const auto& shot = AMinigame::LastShot();
+        ASSERT_TRUE(shot && shot->hit);
+        EXPECT_THAT(Texts("shotCaption"), testing::ElementsAre(captions.at(shot->type)));
+        Play({"seconds 4"});
+        EXPECT_THAT(Texts("sizeCaption"), testing::ElementsAre("Its stars: how big it is for its kind"));
+        Play({"home"});
+    }
+}
+
+TEST_F(HuntTest, ANewcomerWinsACommonAnimalByWhatTheScreenSaysWithinThreeTries) {
+    LogIn("follow");
+    int tries = 0;
+    bool isWon = false;
+    while (!isWon && tries < 3) {
+        ++tries;
+        Play({"server prey cervus_canadensis", "frames 5", "tap huntButton"});
+        AwaitMinigame();
+        isWon = PlayFollowAsANewcomer(script, game);
+        if (isWon) Play({"expect COMMON"});
+        Play({"home"});
+    }
+    EXPECT_TRUE(isWon) << "in " << tries << " tries";
+}
+
+TEST_F(HuntTest, TheRedRingStaysOnTheSmallAnimalsAtFullZoom) {
+    LogIn("follow");
+    for (const char* id : {"vulpes_vulpes", "canis_latrans", "lynx_lynx"}) {
+        SCOPED_TRACE(id);
+        Play({fmt::format("server prey {}", id), "frames 5", "tap huntButton"});
+        AwaitMinigame();
+        ShakeHUD& hud = *Manager::m.windowManager->GetWindow<ShakeHUD>();
+        Animal& prey = *Hunting().Gameplay()->HuntedAnimal();
+        const Camera& eye = *Manager::m.cameraManager->CurrentMinigameCamera();
+        Play({"press 0.2 0.6", "move 0.2 0.61", "seconds 14"});
+        ASSERT_GT(hud.Zoom(), 0.9f);
+        int missed = 0;
+        for (int frame = 0; frame < 120; frame += 10) {
+            Play({"frames 10"});
+            const GameplayRing& drawn = hud.gameplayRingBlinkerFollow;
+            const Rect ring = Canvases::ScreenRect(*RectTransform::Of(drawn.ring->Host()));
+            const float radius = drawn.ring->GetMaterial()->GetFloat("_DistanceMax") * ring.Width();
+            for (int step = 0; step < 16; ++step) {
+                const float angle = glm::two_pi<float>() * static_cast<float>(step) / 16;
+                const Vec2 point = ring.Center() + radius * Vec2(std::cos(angle), std::sin(angle));
+                if (!prey.ColliderHelper()->Raycast(eye.ScreenPointToRay(point))) ++missed;
+            }
+        }
+        EXPECT_EQ(missed, 0) << "points of the ring's rim beside the animal";
+        Play({"release", "home"});
+    }
 }
 
 class HuntDebugTest : public HuntFixture {
