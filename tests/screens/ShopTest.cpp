@@ -7,6 +7,7 @@
 #include "screens/lures/CardStatsUtils.h"
 #include "screens/lures/LureCard.h"
 #include "screens/rewards/RewardInfo.h"
+#include "screens/rewards/RewardPopup.h"
 #include "screens/shop/slots/CardShopSlots.h"
 #include "screens/shop/slots/OfferShopSlot.h"
 #include "tests/online/OnlineTest.h"
@@ -90,6 +91,13 @@ TEST_F(ShopTest, APreviewUnderItsOwnPurchaseClosesOnlyIfThatFails) {
     preview->ClosePreview();
     EXPECT_THAT(windows.Stack(), testing::Contains(preview));
     Play({"wait ShopWindow 2"});
+}
+
+TEST_F(ShopTest, APurchasesPopUpOpensAlsoWhenItsPreviewIsGone) {
+    const auto popup = Windows().Push<RewardPopup>();
+    ASSERT_NO_THROW(popup->Setup(Ref<ShopPreview>()));
+    popup->Setup(Wire<GrantedItemPackInfo>("soft_currency: 10"));
+    Play({"expect YOU BOUGHT", "tap claimButton", "wait MainWindow 2"});
 }
 
 TEST_F(ShopTest, ASlotKeepsNothingOfItsFormerOffer) {

@@ -35,7 +35,8 @@ void RewardPopup::Setup(Ref<ShopPreview> preview) {
     waiting->SetActive(false);
     showedFromPreview = true;
     const auto boosterPreview = preview.As<BoosterPreview>();
-    isOpenFromPreview = !boosterPreview && !preview->IsFree();
+    // A preview that is gone can no longer tell a gift from a purchase.
+    isOpenFromPreview = !boosterPreview && !(preview && preview->IsFree());
     if (!boosterPreview || !preview->animator) {
         meta::Dismiss(preview);
         ShowWindowAnimation();
