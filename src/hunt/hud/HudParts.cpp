@@ -9,6 +9,7 @@ constexpr float closenessReach = 100;
 constexpr double firstLampDelaySeconds = 0.3;
 constexpr float lungsLampAbove = 0.5f;
 constexpr float heartLampFrom = 0.95f;
+constexpr float closestOutsideHeart = 0.94f;
 
 void ShowFirst(const std::vector<Ref<SceneObject>>& objects, int count) {
     for (const Ref<SceneObject>& object : objects) object->SetActive(count-- > 0);
@@ -25,7 +26,11 @@ void SetColors(const Images& images, Color color) {
 }
 
 float Closeness(Vec2 crosshairToRing, float ringRadius) {
-    return Clamp01(1 - (glm::length(crosshairToRing) - ringRadius) / closenessReach);
+    const float outside = glm::length(crosshairToRing) - ringRadius;
+    if (outside <= 0) return 1;
+    // The heart's lamp, and a reading of 95% or more, say that a shot now would strike the heart: just outside the ring
+    // it would not.
+    return std::min(Clamp01(1 - outside / closenessReach), closestOutsideHeart);
 }
 
 float ZoomGauge::Magnification(float progress) {

@@ -16,7 +16,7 @@ using Images = std::vector<Ref<Image>>;
 void SetFillAmounts(const Images& images, float amount);
 void SetColors(const Images& images, Color color);
 
-/// How near a crosshair is to a ring: 1 inside it, and 0 from 100 canvas units outside.
+/// How near a crosshair is to a ring: 1 inside it, at most 0.94 outside, and 0 from 100 canvas units outside.
 float Closeness(Vec2 crosshairToRing, float ringRadius);
 
 /// The progress, as bars and as the scope's magnification.

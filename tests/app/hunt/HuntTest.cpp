@@ -467,6 +467,48 @@ TEST_F(HuntTest, TheRedRingStaysOnTheSmallAnimalsAtFullZoom) {
     }
 }
 
+TEST_F(HuntTest, TheRingHuntsPromptsGoWithTheShot) {
+    LogIn("pendulum");
+    Preferences::SetInt(AMinigame::matchNumberKey, 0);
+    Play({"tap huntButton", "tap startButton"});
+    // The tutorial says when to tap, and takes only the taps that it asks for.
+    for (int frame = 0; frame < 60 * 60 && Hunting().Minigame()->IsEnabled(); ++frame) {
+        Play({"frames 1"});
+        if (!Inspector::FindVisible("tapNow").empty()) Play({"press 0.6 0.5", "release"});
+    }
+    ASSERT_FALSE(Hunting().Minigame()->IsEnabled());
+    // A quarter of a second into the bullet's flight, only the verdict stands over it.
+    Play({"frames 15"});
+    ASSERT_TRUE(Inspector::IsOnTop("TapZoomHUD"));
+    EXPECT_THAT(Inspector::FindVisible("notification"), testing::SizeIs(1));
+    for (const char* prompt : {"tapNow", "shootPrompt", "aimingHint"})
+        EXPECT_THAT(Inspector::FindVisible(prompt), testing::IsEmpty()) << prompt;
+}
+
+TEST_F(HuntTest, AnAimedShotIsNamedAsTheGaugeReadWhenItWasFired) {
+    // The gauge reads how near the crosshair is to the heart's ring, and is full only inside it, where a shot is a
+    // heart shot. A player behind the screen may fire after the sway has taken the crosshair out, but then the gauge of
+    // the frame in which the shot goes, the last that the player could have seen, says so.
+    for (const std::string minigame : {"shake", "pendulum"}) {
+        LogIn(minigame);
+        for (const char* prey : {"cervus_canadensis", "vulpes_vulpes", "ursus_arctos", "vulpes_vulpes"}) {
+            SCOPED_TRACE(minigame + " " + prey);
+            const Owner listener;
+            std::optional<std::string> gauge;
+            AMinigame::onMinigameFinished.Add(&listener, [&](bool) {
+                const auto shown = Inspector::FindVisible("comboGauge/number");
+                if (!shown.empty()) gauge = shown.front()->GetComponent<Text>()->GetText();
+            });
+            // It acts on what the screen showed a quarter of a second before.
+            Play({fmt::format("server prey {}", prey), "frames 5", "tap huntButton", "hunt win"});
+            const auto& shot = AMinigame::LastShot();
+            ASSERT_TRUE(shot && gauge);
+            EXPECT_EQ(shot->type == OrganHitType::Heart, *gauge == "100%") << *gauge << " " << shot->NotificationId();
+            Play({"home"});
+        }
+    }
+}
+
 class HuntDebugTest : public HuntFixture {
 protected:
     HuntDebugTest() : HuntFixture({.debug = true}) {}
@@ -528,6 +570,11 @@ TEST_F(HuntDebugTest, AnArmedShakeShotSaysWhereToShootAndWhetherItWouldStrikeThe
     for (const bool down : {true, false}) RawInput::Send(RawKey{Key::K, down});
     Play({"frames 5", "expect READY", "expect Put the crosshair on the heart and shoot: 6 s left", "seconds 1.2",
           "expect 5 s left"});
+    // The banner still stands, and the seconds that count down on the heart stay clear of it.
+    const auto rectOf = [](std::string_view path) {
+        return Canvases::ScreenRect(*RectTransform::Of(*Inspector::FindVisible(path).at(0)));
+    };
+    EXPECT_FALSE(rectOf("notification").Overlaps(rectOf("zoomLabel")));
 
     // A pull to the top drags the view off the animal: neither the crosshair nor the gauge may say that it is on
     // target.

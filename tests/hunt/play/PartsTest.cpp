@@ -64,6 +64,9 @@ TEST_F(HuntPartsTest, TheGaugesReadAsTheyShould) {
     EXPECT_FLOAT_EQ(ZoomGauge::Magnification(0.1f), 1.6f);
     EXPECT_FLOAT_EQ(ZoomGauge::Magnification(0.5f), 5);
     EXPECT_FLOAT_EQ(Closeness({0, 110}, 80), 0.7f);
+    // The heart's lamp and a full gauge mean a heart shot: on the rim it is one, and just outside it is not.
+    EXPECT_EQ(Closeness({0, 80}, 80), 1);
+    EXPECT_LT(Closeness({0, 82}, 80), 0.945f);
 
     const Ref<SceneObject> hud = Templates::Load("Gui/Hunt/GameHUD");
     const Ref<SceneObject> arrows = hud->FindDescendant("progress")->Clone(Show(""));
