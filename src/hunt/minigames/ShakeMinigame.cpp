@@ -47,6 +47,7 @@ void ShakeMinigame::OnFixedStep() {
     UpdateProgressLerp(step);
     SetZoom(ringFovAddition + FillProgress());
     stage == Stage::Shooting ? UpdateShootingTime() : UpdateLosing();
+    UpdateShotAdvice();
 }
 
 void ShakeMinigame::UpdateComboEffects() {
