@@ -153,7 +153,7 @@ void GameHUDCommon::OnNextAnimalButton() {
 }
 
 void GameHUDCommon::OnReturnButton() {
-    m.huntingManager->Minigame()->FireOnMinigameFinished(false);
+    m.huntingManager->Minigame()->FireOnLoss("hunt_failed_gave_up");
 }
 
 void GameHUDCommon::OnSkipBulletCam() {

@@ -35,7 +35,7 @@ void GameHUD::SetPointerPosition(float position) {
 }
 
 void GameHUD::OnReturnButton() {
-    Manager::m.huntingManager->Minigame()->FireOnMinigameFinished(false);
+    Manager::m.huntingManager->Minigame()->FireOnLoss("hunt_failed_gave_up");
 }
 
 void TestHUD::OnMinigameFinished(bool isSuccess) {

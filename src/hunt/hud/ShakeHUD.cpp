@@ -171,6 +171,11 @@ void ShakeHUD::StartShooting(bool omitRingResizeAnimation) {
     hints->ShowShootTooltip("ftue_shake_shoot_tooltip");
 }
 
+void ShakeHUD::ShowShotAdvice(bool isOnTarget) const {
+    hints->ShowStarted(isOnTarget ? "ftue_shot_on_target_label" : "ftue_shot_off_target_label");
+    hints->ShowShootTooltip(isOnTarget ? "ftue_shot_on_target_tooltip" : "ftue_shot_off_target_tooltip");
+}
+
 float ShakeHUD::ShootTimeRemaining() const {
     // The tutorial's shot does not run out: its last seconds must not darken the screen as if it did.
     if (AMinigame::IsTutorial()) return settings->timeToShoot;

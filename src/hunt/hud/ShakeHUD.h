@@ -31,6 +31,8 @@ public:
     // From the crosshair, in canvas units. The first is smoothed, and moves the rings.
     Vec2 RecalculateDistanceFromHeart();
     Vec2 RecalculateDistanceFromHead() const;
+    /// As the rings were last drawn.
+    Vec2 DistanceFromHeart() const { return pixelDiffFromCenter; }
     /// In ring distances: to the heart, and to the rim of the goal ring.
     float GetRingDistanceToCenter() const { return glm::length(pixelDiffFromCenter) / canvasPixelToRingDistanceFactor; }
     float GetNormalizedRingDistanceToCenter() const;
@@ -59,6 +61,8 @@ public:
     /// In real seconds; the tutorial's time stands still.
     float ShootTimeRemaining() const;
     void ShowNotification(std::string textId) const { notification->Show(std::move(textId)); }
+    /// After a shot that the tutorial forgave: whether one now would strike the animal.
+    void ShowShotAdvice(bool isOnTarget) const;
 
     GameplayRing gameplayRingGoal;
     GameplayRing gameplayRingBlinkerFollow;

@@ -24,6 +24,7 @@ bool AMinigame::IsInTutorial() const {
 
 void AMinigame::FireOnMinigameFinished(bool isSuccess) {
     lastShot.reset();
+    lossReason.clear();
     SetTimeScale(1);
     onMinigameFinished(isSuccess);
     if (isSuccess) {
@@ -37,6 +38,12 @@ void AMinigame::FireOnMinigameFinished(bool isSuccess) {
 void AMinigame::FireOnShot(const OrganHitInfo& shot) {
     FireOnMinigameFinished(shot.hit);
     lastShot = shot;
+    if (!shot.hit) lossReason = "hunt_failed_missed";
+}
+
+void AMinigame::FireOnLoss(std::string reasonId) {
+    FireOnMinigameFinished(false);
+    lossReason = std::move(reasonId);
 }
 
 const MinigameContentModel& AMinigame::Tuning() {

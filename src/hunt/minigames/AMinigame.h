@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "hunt/HuntEvents.h"
@@ -38,8 +39,12 @@ public:
 
     /// Ends the minigame and its routines at normal speed, and counts a success.
     void FireOnMinigameFinished(bool isSuccess);
+    /// Ends the minigame as lost without a shot, keeping why: the id of a text.
+    void FireOnLoss(std::string reasonId);
     /// The verdict on the shot that ended the last minigame, for the summary; none where the player did not aim one.
     static const std::optional<OrganHitInfo>& LastShot() { return lastShot; }
+    /// Why the last minigame was lost, for the failed window: the id of a text; empty where nobody said.
+    static const std::string& LossReason() { return lossReason; }
 
 protected:
     static const MinigameContentModel& Tuning();
@@ -60,6 +65,7 @@ protected:
 
 private:
     static inline std::optional<OrganHitInfo> lastShot;
+    static inline std::string lossReason;
 
     float fillProgress = 0;
 

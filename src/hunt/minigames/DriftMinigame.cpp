@@ -28,6 +28,7 @@ void DriftMinigame::StartMinigame(Ref<AGameHUD> hud, Ref<Animal> prey) {
     animal->aggression.ResetAggression();
 
     SetEnabled(true);
+    advisedOnTarget.reset();
     wasInsideRing = false;
     targetProgress = 0;
     currentCameraMovementPosition = Vec2(0);
@@ -56,10 +57,25 @@ std::optional<OrganHitInfo> DriftMinigame::Shoot() {
     const auto shot = OrganHitInfo::FromRaycast(*animal, gameHUD->RecalculateDistanceFromHeart(),
                                                 gameHUD->gameplayRingGoal.CurrentRadius());
     Log::Warning("Points: {}", shot.points);
-    if (!shot.hit && IsInTutorial()) return std::nullopt;
+    if (!shot.hit && IsInTutorial()) {
+        // Nothing is fired, and the player must see why.
+        advisedOnTarget = false;
+        gameHUD->ShowShotAdvice(false);
+        return std::nullopt;
+    }
     gameHUD->ShowNotification(shot.NotificationId());
     resultingComboPercent = shot.points;
     return shot;
+}
+
+void DriftMinigame::UpdateShotAdvice() {
+    if (!advisedOnTarget) return;
+    // It says to shoot once the crosshair is in the red ring, and takes that back only once a shot would miss.
+    const float radius = gameHUD->gameplayRingGoal.CurrentRadius();
+    const bool isOnTarget = *advisedOnTarget
+                                ? OrganHitInfo::FromRaycast(*animal, gameHUD->DistanceFromHeart(), radius).hit
+                                : glm::length(gameHUD->DistanceFromHeart()) < radius;
+    if (isOnTarget != std::exchange(*advisedOnTarget, isOnTarget)) gameHUD->ShowShotAdvice(isOnTarget);
 }
 
 }  // namespace vantel

@@ -24,6 +24,8 @@ protected:
     void UpdateProgressLerp(float seconds);
     /// Judges a shot and tells the player. Gives the verdict, or nothing for a miss that the tutorial forgives.
     std::optional<OrganHitInfo> Shoot();
+    /// Once the tutorial has forgiven a shot, says when one would strike the animal.
+    void UpdateShotAdvice();
 
     Ref<Animal> animal;
     Ref<ShakeHUD> gameHUD;
@@ -35,6 +37,8 @@ protected:
 
 private:
     float resultingComboPercent = 0;
+    /// Whether a shot now would strike, as last said; none until a shot was forgiven.
+    std::optional<bool> advisedOnTarget;
 
     VANTEL_FIELDS(DriftMinigame, AMinigame);
 };

@@ -47,6 +47,7 @@ void FollowMinigame::OnLateFrame() {
             targetProgress = std::min(1.0f, targetProgress + gain);
         }
         UpdateFollowSway();
+        UpdateShotAdvice();
     } else {
         if (gameHUD->IsInputPressed()) Activate();
         UpdateIntroSway();

@@ -78,7 +78,7 @@ Routine Minigame::CountDownToFailure() {
         failPercentage = ShareOfHitPoints(static_cast<float>(Time::Now() - start), allowed);
         co_await NextFrame{};
     }
-    FireOnMinigameFinished(false);
+    FireOnLoss("hunt_failed_balance");
 }
 
 }  // namespace vantel

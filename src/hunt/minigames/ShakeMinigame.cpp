@@ -47,6 +47,7 @@ void ShakeMinigame::OnFixedStep() {
     UpdateProgressLerp(step);
     SetZoom(ringFovAddition + FillProgress());
     stage == Stage::Shooting ? UpdateShootingTime() : UpdateLosing();
+    UpdateShotAdvice();
 }
 
 void ShakeMinigame::UpdateComboEffects() {
@@ -108,14 +109,14 @@ void ShakeMinigame::UpdateLosing() {
                                    driftVignette);
     const float excess = (drift - limit) / (1 - limit);
     if (excess > failRingFrom) gameHUD->SetFailRingAlpha(excess);
-    if (excess > failureFrom && timePassedInFailState > allowed && !IsInTutorial()) FireOnMinigameFinished(false);
+    if (excess > failureFrom && timePassedInFailState > allowed && !IsInTutorial()) FireOnLoss("hunt_failed_drifted");
 }
 
 void ShakeMinigame::UpdateShootingTime() {
     const float remaining = gameHUD->ShootTimeRemaining();
     gameHUD->SetFailRingAlpha(0);
     gameHUD->SetNegativeVignetting(InverseLerp(lastSeconds, 0, remaining) * lastSecondsVignette);
-    if (remaining <= 0 && !IsInTutorial()) FireOnMinigameFinished(false);
+    if (remaining <= 0 && !IsInTutorial()) FireOnLoss("hunt_failed_time");
 }
 
 void ShakeMinigame::ShootClicked() {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "hunt/results/ResultWindow.h"
+#include "ui/texts/Localizer.h"
 #include "ui/texts/Timer.h"
 
 namespace vantel {
@@ -20,8 +21,10 @@ private:
     /// Its animation is one second long, and ends in `AnimCloseWindow`.
     Ref<Animator> animator;
     Ref<Timer> timer;
+    /// Says why the hunt was lost.
+    Ref<Localizer> reason;
 
-    VANTEL_FIELDS(MinigameFailedWindow, ResultWindow, animator, timer);
+    VANTEL_FIELDS(MinigameFailedWindow, ResultWindow, animator, timer, reason);
     VANTEL_METHODS(MinigameFailedWindow, AnimCloseWindow);
 };
 

@@ -1,4 +1,5 @@
 #include <deque>
+#include <functional>
 
 #include "engine/assets/Templates.h"
 #include "engine/canvas/Canvases.h"
@@ -315,17 +316,25 @@ TEST_F(HuntTest, AtFullZoomTheAimMovesLessThanTheThumbYetReachesTheHead) {
     EXPECT_GT(glm::length(onScreen(*elk.lungs) - resting), glm::length(toHead));
 }
 
+/// Whether a newcomer would shoot, from what was seen: the red ring's offset from the crosshair and its radius.
+using ShotChoice = std::function<bool(Vec2 heart, float ringRadius)>;
+
+/// Once the scope has zoomed, in the ring.
+bool IsInTheRingAtZoom(Vec2 heart, float ringRadius) {
+    return Manager::m.windowManager->GetWindow<ShakeHUD>()->Progress() > 0.5f && glm::length(heart) < 0.8f * ringRadius;
+}
+
 /// Plays the follow hunt as a newcomer who does what its screen says: presses on the left, drags the crosshair towards
-/// the red ring as seen a quarter of a second before, lets the scope zoom in, and shoots once the crosshair is in the
-/// ring. Gives whether the hunt was won.
-bool PlayFollowAsANewcomer(drive::Script& script, drive::DrivenGame& game) {
+/// the red ring as seen a quarter of a second before, and shoots when the choice says, counting the presses. Gives
+/// whether the hunt was won.
+bool PlayFollowAsANewcomer(drive::Script& script, drive::DrivenGame& game, const ShotChoice& shoots = IsInTheRingAtZoom,
+                           int* presses = nullptr) {
     constexpr size_t reactionFrames = 15;
     constexpr float correction = 1.2f;
     const auto play = [&](std::string_view line) { script.Execute(line); };
     const auto rectOf = [](std::string_view path) {
         return Canvases::ScreenRect(*RectTransform::Of(*Inspector::FindVisible(path).at(0)));
     };
-    play("expect Press on the left and drag to aim");
     const Vec2 thumb{0.2f, 0.4f};
     bool isPressed = false;
     const auto moveThumb = [&](Vec2 pixels) {
@@ -352,11 +361,11 @@ bool PlayFollowAsANewcomer(drive::Script& script, drive::DrivenGame& game) {
         seen.pop_front();
         steady += heart * Time::UnscaledDelta();
         moveThumb(ClampLength(steady + heart * correction, 0.2f * Screen::Size().y));
-        const bool hasZoomed = Manager::m.windowManager->GetWindow<ShakeHUD>()->Progress() > 0.5f;
-        if (hasZoomed && glm::length(heart) < 0.8f * ringRadius) {
+        if (shoots(heart, ringRadius)) {
             play("release");
             isPressed = false;
             play("tap shootButton");
+            if (presses) ++*presses;
         }
         play("frames 1");
     }
@@ -432,11 +441,32 @@ TEST_F(HuntTest, ANewcomerWinsACommonAnimalByWhatTheScreenSaysWithinThreeTries) 
         ++tries;
         Play({"server prey cervus_canadensis", "frames 5", "tap huntButton"});
         AwaitMinigame();
+        Play({"expect Press on the left and drag to aim"});
         isWon = PlayFollowAsANewcomer(script, game);
         if (isWon) Play({"expect COMMON"});
         Play({"home"});
     }
     EXPECT_TRUE(isWon) << "in " << tries << " tries";
+}
+
+TEST_F(HuntTest, ATutorialShotBesideTheAnimalSaysWhyAndTheOneThatItCallsForLands) {
+    LogIn("follow");
+    Preferences::SetInt(AMinigame::matchNumberKey, 0);
+    Play({"server prey cervus_canadensis", "frames 5", "tap huntButton"});
+    AwaitMinigame();
+    ASSERT_TRUE(AMinigame::IsTutorial());
+    Play({"press 0.3 0.6", "move 0.3 0.1", "seconds 1.5", "release", "tap shootButton",
+          "expect Nothing was fired: the crosshair was not on the animal",
+          "expect-server received MinigameResultSubmitRequest => 0"});
+    // From then on the newcomer shoots only when the top line says so.
+    int presses = 1;
+    const auto isCalledFor = [](Vec2, float) {
+        const auto label = Inspector::FindVisible("ftueLabel");
+        return !label.empty() &&
+               label.front()->GetComponent<Text>()->VisibleText().find("shoot now") != std::string::npos;
+    };
+    EXPECT_TRUE(PlayFollowAsANewcomer(script, game, isCalledFor, &presses));
+    EXPECT_LE(presses, 3);
 }
 
 TEST_F(HuntTest, TheRedRingStaysOnTheSmallAnimalsAtFullZoom) {
