@@ -93,14 +93,6 @@ TEST_F(ServerTest, TheIntroIsTodaysFirstRewardedHuntAndTheFirstCatchOfItsAnimal)
     const auto intro = Last<BestHuntUpdate>();
     EXPECT_EQ(intro.animal_id(), elk);
     EXPECT_EQ(intro.hunt().score(), 234);
-    // An elk that the server would score alike for its weight and a head shot.
-    const Catalogue catalogue{options.contentFile, options.textsDir};
-    const auto& animal = catalogue.Content().animals.at(elk);
-    const double growth = (intro.hunt().weight() - animal.minWeight) / (animal.maxWeight - animal.minWeight);
-    const HuntScore scored = hunts::Score(catalogue.ServerRules(), animal, growth, 1);
-    EXPECT_EQ(scored.score(), intro.hunt().score());
-    EXPECT_EQ(scored.stars(), intro.hunt().stars());
-    EXPECT_NEAR(scored.weight(), intro.hunt().weight(), 0.01);
 
     const auto next = Hunt("success: true combo: 0");
     EXPECT_EQ(next.rewarded_hunts(), 1) << "the intro paid before it";

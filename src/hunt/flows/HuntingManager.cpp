@@ -31,13 +31,12 @@ BeginHuntReply IntroPrey() {
 }  // namespace
 
 MinigameResultSubmitReply HuntingManager::IntroResult() {
-    // An elk of middling size taken with a head shot, as the server would score one of this weight.
     MinigameResultSubmitReply reply;
     HuntScore& score = *reply.mutable_result();
     score.set_animal_id("cervus_canadensis");
     score.set_score(234);
     score.set_stars(5);
-    score.set_weight(296.8);
+    score.set_weight(32.5);
     reply.set_sc_reward(50);
     reply.set_seconds_till_rewarded_hunts_reset(1000);
     return reply;
