@@ -3,6 +3,7 @@
 #include <ifaddrs.h>
 #include <linux/if.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -46,6 +47,16 @@ bool HasScheme(std::string_view address) {
                                [](unsigned char letter) { return std::isalpha(letter) != 0; });
 }
 
+/// Whether a program of that name can be run from the search path.
+bool IsOnPath(std::string_view program) {
+    const char* path = std::getenv("PATH");
+    for (const std::string_view folder : Split(path == nullptr ? "" : path, ':')) {
+        if (folder.empty()) continue;
+        if (access(fmt::format("{}/{}", folder, program).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 DesktopDevice::DesktopDevice(bool serverIsLocal) : needsNetwork(!serverIsLocal) {
@@ -77,6 +88,12 @@ bool DesktopDevice::IsReachable() const {
 bool DesktopDevice::OpenAddress(const std::string& address) {
     if (!HasScheme(address)) {
         Log::Error("\"{}\" is no address", address);
+        return false;
+    }
+    // The address goes to xdg-open in a process of its own, whose fate is never heard of: without the program the
+    // call succeeds and nothing opens.
+    if (!IsOnPath("xdg-open")) {
+        Log::Warning("Cannot open {}: there is no xdg-open", address);
         return false;
     }
     if (SDL_OpenURL(address.c_str()) != 0) {

@@ -1,5 +1,10 @@
 #include "engine/system/Preferences.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/system/Device.h"
@@ -70,6 +75,30 @@ TEST(DesktopDevice, OpensNothingThatCouldBeTakenForAFileOrAnOption) {
     DesktopDevice device(true);
     for (const char* address : {"", "/etc/passwd", "--help", "-x:y", "./a:b"}) device.OpenAddress(address);
     EXPECT_EQ(log.Count("is no address"), 5);
+}
+
+TEST(DesktopDevice, SaysWhetherAProgramTookTheAddress) {
+    // The system's opener runs apart from the game, so only whether it is there can be known.
+    LogWatch log;
+    const TempFolder folder;
+    const std::string path = std::getenv("PATH") == nullptr ? "" : std::getenv("PATH");
+    setenv("PATH", folder.Path().c_str(), 1);
+    DesktopDevice device(true);
+    EXPECT_FALSE(device.OpenAddress("https://example.org/help"));
+    EXPECT_EQ(log.Count("there is no xdg-open"), 1);
+
+    const fs::path opened = folder.Path() / "opened";
+    const fs::path opener = folder.Write(
+        "xdg-open", fmt::format("#!/bin/sh\necho \"$1\" > '{0}.part' && /bin/mv '{0}.part' '{0}'\n", opened.string()));
+    fs::permissions(opener, fs::perms::owner_all);
+    EXPECT_TRUE(device.OpenAddress("https://example.org/help"));
+    setenv("PATH", path.c_str(), 1);
+    for (int waited = 0; waited < 500 && !fs::exists(opened); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream file(opened);
+    std::string line;
+    std::getline(file, line);
+    EXPECT_EQ(line, "https://example.org/help");
 }
 
 }  // namespace
