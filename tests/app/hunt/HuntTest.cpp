@@ -441,7 +441,7 @@ TEST_F(HuntTest, ANewcomerWinsACommonAnimalByWhatTheScreenSaysWithinThreeTries) 
         ++tries;
         Play({"server prey cervus_canadensis", "frames 5", "tap huntButton"});
         AwaitMinigame();
-        Play({"expect Press on the left and drag to aim"});
+        Play({"expect Press on the left and aim at the heart"});
         isWon = PlayFollowAsANewcomer(script, game);
         if (isWon) Play({"expect COMMON"});
         Play({"home"});
