@@ -137,7 +137,7 @@ void PushMessage(Turn& turn, const Arguments& arguments) {
 
 std::string PinPrey(GameService& game, const Arguments& arguments) {
     game.Steered().prey = arguments.empty() ? "" : Named(game.Content().animals, arguments.at(0)).id.c_str();
-    game.Direct(hunts::RenewPreys);
+    game.Direct([](Turn& turn) { hunts::RenewPreys(turn); });
     return "";
 }
 

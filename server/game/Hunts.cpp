@@ -24,16 +24,20 @@ bool Has(const RunningHunt& hunt, Buff buff) {
     return std::ranges::count(hunt.buffs(), buff) > 0;
 }
 
-const AnimalContentModel& DrawAnimal(Turn& turn, bool isFirst) {
+/// The lure's animal by its level's chance, else another of its location by rarity; never `unwanted`, while another
+/// may come.
+const AnimalContentModel& DrawAnimal(Turn& turn, bool isFirst, std::string_view unwanted) {
     if (!turn.world.steering.prey.empty()) return turn.content.animals.at(turn.world.steering.prey);
     const AnimalContentModel& lured = turn.content.animals.at(turn.player.equipped_lure());
     const bool isHelped = ValueOr(turn.player.buffs(), CHANCE).equipped();
     const float chance = gear::LureLevel(turn, lured).spawnChance + (isHelped ? turn.rules.hunt.chanceBuff : 0);
     // A duel is too short to wait for the right animal.
-    if ((isFirst && duels::IsRunning(turn)) || turn.random.Value() < chance) return lured;
+    const bool isLured = (isFirst && duels::IsRunning(turn)) || turn.random.Value() < chance;
+    if (isLured && lured.id != unwanted) return lured;
 
     auto strays = turn.catalogue.AnimalsOf(lured.locationId);
-    std::erase(strays, &lured);
+    std::erase_if(strays, [&](const auto* animal) { return animal == &lured || animal->id == unwanted; });
+    if (strays.empty()) return lured;
     return *DrawWeighted(turn.random, strays,
                          [&](const auto* animal) { return ValueOr(turn.rules.hunt.strayWeights, animal->rarity); });
 }
@@ -135,11 +139,11 @@ std::vector<BadgeType> Badges(const Turn& turn, const HuntScore& score) {
 
 }  // namespace
 
-void RenewPreys(Turn& turn) {
+void RenewPreys(Turn& turn, std::string_view unwanted) {
     auto& info = turn.Push<CurrentPreyInfo>();
     turn.player.clear_preys();
     for (int index = 0; index < turn.rules.hunt.preys; ++index) {
-        const AnimalContentModel& animal = DrawAnimal(turn, index == 0);
+        const AnimalContentModel& animal = DrawAnimal(turn, index == 0, index == 0 ? unwanted : "");
         Prey& prey = *turn.player.add_preys();
         prey.set_animal_id(animal.id);
         prey.set_growth(DrawGrowth(turn, animal));
@@ -219,7 +223,12 @@ std::vector<BadgeType> Record(Turn& turn, const HuntScore& score, bool inDuel) {
 }
 
 BeginHuntReply Begin(Turn& turn, const BeginHuntRequest& request) {
-    if (request.rerolled()) RenewPreys(turn);
+    // The next animal is another than the one that the player let go. A duel's stays, which the player picked.
+    if (request.rerolled()) {
+        const bool isLetGo = turn.player.preys_size() > 0 && !duels::IsRunning(turn);
+        const std::string letGo = isLetGo ? turn.player.preys(0).animal_id() : "";
+        RenewPreys(turn, letGo);
+    }
 
     RunningHunt hunt;
     hunt.set_duel_id(duels::IsRunning(turn) ? turn.player.duel().id() : 0);

@@ -5,8 +5,8 @@
 /// The hunt: the preys, their points, and what a result earns.
 namespace server::hunts {
 
-/// Draws the preys of the next hunt, and pushes them.
-void RenewPreys(Turn& turn);
+/// Draws the preys of the next hunt, and pushes them. The first is not `unwanted`, where the location has others.
+void RenewPreys(Turn& turn, std::string_view unwanted = {});
 
 /// How well grown an animal that comes to the player's lure is, from 0 to 1.
 double DrawGrowth(Turn& turn, const AnimalContentModel& animal);

@@ -53,6 +53,21 @@ TEST_F(ServerTest, PushesPreysAfterEverythingThatEmptiesTheClientsQueue) {
     EXPECT_EQ(ended.result().animal_id(), running.preys(1).animal_id());
 }
 
+TEST_F(ServerTest, TheNextAnimalIsNeverTheOneLetGoAndTheLureStillCallsItsOwn) {
+    LogInAdvanced();
+    ASSERT_FALSE(IsRefused(Make<EquipLureRequest>("prey_id: 'cervus_canadensis'")));
+    std::string shown = Ask<BeginHuntReply>(BeginHuntRequest()).preys(0).animal_id();
+    std::map<std::string, int> seen;
+    for (int reroll = 0; reroll < 200; ++reroll) {
+        const std::string next = Ask<BeginHuntReply>(Make<BeginHuntRequest>("rerolled: true")).preys(0).animal_id();
+        EXPECT_NE(next, shown) << reroll;
+        ++seen[next];
+        shown = next;
+    }
+    EXPECT_GT(seen["cervus_canadensis"], 40);
+    EXPECT_GT(seen.size(), 2u);
+}
+
 TEST_F(ServerTest, SonarBracketsTheScoreAndEverySpawnCostsACharge) {
     ASSERT_EQ(LogIn().buffs(SONAR).amount(), 5);
     Ask<SetBuffEquippedReply>(Make<SetBuffEquippedRequest>("buff: SONAR equipped: true"));

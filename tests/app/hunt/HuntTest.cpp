@@ -316,6 +316,43 @@ TEST_F(HuntTest, AtFullZoomTheAimMovesLessThanTheThumbYetReachesTheHead) {
     EXPECT_GT(glm::length(onScreen(*elk.lungs) - resting), glm::length(toHead));
 }
 
+TEST_F(HuntTest, TheRedRingFlashesAsTheCrosshairReachesTheHead) {
+    LogIn("follow");
+    // Past the tutorial ones, whose beating heart flashes the ring too.
+    for (int hunt = 0; hunt < 2; ++hunt) Play({"tap huntButton", "hunt win", "home"});
+    Play({"server prey cervus_canadensis", "frames 5"});
+    StartHunt();
+    ShakeHUD& hud = *Manager::m.windowManager->GetWindow<ShakeHUD>();
+    Animal& elk = *Hunting().Gameplay()->HuntedAnimal();
+    if (elk.pathFollow) elk.pathFollow->DestroyComponent();
+    elk.aggression.aggressionCurves = {Curve({{0, 0}, {1, 0}})};
+    elk.aggression.ResetAggression();
+    const Camera& eye = *Manager::m.cameraManager->CurrentMinigameCamera();
+    const auto onScreen = [&](const SceneObject& part) {
+        return (Vec2(eye.WorldToViewportPoint(part.Position())) - 0.5f) * Vec2(eye.Aspect(), 1);
+    };
+    const Vec2 thumb{0.2f, 0.6f};
+    Play({fmt::format("press {} {}", thumb.x, thumb.y), "seconds 1"});
+    Play({"expect It flashes as you reach the head"});
+    const GameplayRing& ring = hud.gameplayRingBlinkerFollow;
+    const auto isAtTheHead = [&] {
+        return glm::length(hud.RecalculateDistanceFromHead()) <
+               hud.gameplayRingGoal.CurrentRadius() / AGameHUD::HeartIncreaseStat();
+    };
+    int frame = 0;
+    for (; frame < 600 && !isAtTheHead(); ++frame) {
+        EXPECT_GE(ring.Value(), 1.0f) << "no flash before the head, frame " << frame;
+        const Vec2 pull = ClampLength(onScreen(*elk.head) * 4.0f, 0.15f);
+        Play({fmt::format("move {} {}", thumb.x + pull.x / eye.Aspect(), thumb.y - pull.y), "frames 1"});
+    }
+    ASSERT_TRUE(isAtTheHead()) << "the crosshair never reached the head";
+    Play({fmt::format("move {} {}", thumb.x, thumb.y), "frames 3"});
+    // The flash is drawn on the ring, which stays in sight.
+    EXPECT_LT(ring.Value(), 1.0f);
+    const Rect drawn = Canvases::ScreenRect(*RectTransform::Of(*Inspector::FindVisible("blinkerRing").at(0)));
+    EXPECT_TRUE(Rect({0, 0}, Screen::Size()).Contains(drawn.Center()));
+}
+
 /// Whether a newcomer would shoot, from what was seen: the red ring's offset from the crosshair and its radius.
 using ShotChoice = std::function<bool(Vec2 heart, float ringRadius)>;
 
@@ -441,7 +478,7 @@ TEST_F(HuntTest, ANewcomerWinsACommonAnimalByWhatTheScreenSaysWithinThreeTries) 
         ++tries;
         Play({"server prey cervus_canadensis", "frames 5", "tap huntButton"});
         AwaitMinigame();
-        Play({"expect Press on the left and drag to aim"});
+        Play({"expect Press on the left and aim at the heart"});
         isWon = PlayFollowAsANewcomer(script, game);
         if (isWon) Play({"expect COMMON"});
         Play({"home"});
