@@ -49,6 +49,11 @@ void ManualAimHUD::OnFrame() {
     startHint->SetId(isPressed ? "hunt_hint_stick_drag" : "hunt_hint_stick_start");
 }
 
+void ManualAimHUD::ShowShotAdvice(bool isOnTarget) const {
+    hints->ShowStarted(isOnTarget ? "ftue_manualaim_on_target_label" : "ftue_manualaim_off_target_label");
+    hints->ShowShootTooltip(isOnTarget ? "ftue_manualaim_on_target_tooltip" : "ftue_manualaim_off_target_tooltip");
+}
+
 bool ManualAimHUD::IsInputPressed(float deadzone) const {
     return deadzone == 0 ? input->IsInputPressed() : glm::length(input->GetInputVector()) >= deadzone;
 }

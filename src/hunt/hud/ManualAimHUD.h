@@ -31,6 +31,8 @@ public:
     float GoalRadius() const { return gameplayRingGoal.CurrentRadius(); }
     void BlinkGoal() { Blink(gameplayRingBlinkerFollow); }
     void ShowNotification(std::string textId) const { notification->Show(std::move(textId)); }
+    /// After a shot that the tutorial forgave: whether one now would strike an animal.
+    void ShowShotAdvice(bool isOnTarget) const;
 
     Ref<Button> shootButton;
     Ref<AnimalPositionIndicators> animalPositionIndicators;

@@ -47,6 +47,7 @@ void ManualAimMinigame::StartMinigame(Ref<AGameHUD> hud, std::vector<Ref<Animal>
     SetEnabled(true);
     isInsideRing = isActivated = false;
     zoomTime = lookAwayTime = 0;
+    advisedOnTarget.reset();
     gameHUD->shootButton->SetOnClick(this, &ManualAimMinigame::ShootClicked);
     gameHUD->SetZoom(0);
 }
@@ -60,6 +61,7 @@ void ManualAimMinigame::OnFrame() {
     // The animal that a shot would hit comes first: one whose lungs were nearer the crosshair, behind it or beside
     // it, had its name and the rings while the shot went to the other.
     const Ref<Animal> underCrosshair = AnimalUnderCrosshair();
+    UpdateShotAdvice(underCrosshair);
     if (const Ref<Animal> closest = underCrosshair ? underCrosshair : GetClosestAnimal()) {
         const float angle = underCrosshair ? 0 : AngleFromCrosshair(closest);
         UpdateSonar(closest, angle);
@@ -185,13 +187,28 @@ Ref<Animal> ManualAimMinigame::AnimalUnderCrosshair() const {
     return nearest ? nearest : OrganHitInfo::SimpleTest();
 }
 
+OrganHitInfo ManualAimMinigame::AimedShot(const Ref<Animal>& target) const {
+    return target ? OrganHitInfo::FromRaycast(*target, gameHUD->RecalculateDistanceFromHeart(target),
+                                              gameHUD->GoalRadius())
+                  : OrganHitInfo();
+}
+
+void ManualAimMinigame::UpdateShotAdvice(const Ref<Animal>& underCrosshair) {
+    if (!advisedOnTarget) return;
+    const bool isOnTarget = AimedShot(underCrosshair).hit;
+    if (isOnTarget != std::exchange(*advisedOnTarget, isOnTarget)) gameHUD->ShowShotAdvice(isOnTarget);
+}
+
 void ManualAimMinigame::ShootClicked() {
     // Clicks come before this frame's steps, so the camera still stands as the player saw it, sway included.
     const Ref<Animal> target = AnimalUnderCrosshair();
-    const OrganHitInfo shot = target ? OrganHitInfo::FromRaycast(*target, gameHUD->RecalculateDistanceFromHeart(target),
-                                                                 gameHUD->GoalRadius())
-                                     : OrganHitInfo();
-    if (!shot.hit && IsInTutorial()) return;
+    const OrganHitInfo shot = AimedShot(target);
+    if (!shot.hit && IsInTutorial()) {
+        // The tutorial forgives it: nothing is fired, and the player must see why.
+        advisedOnTarget = false;
+        gameHUD->ShowShotAdvice(false);
+        return;
+    }
 
     gameHUD->ShowNotification(shot.NotificationId());
     comboPercent = shot.points;

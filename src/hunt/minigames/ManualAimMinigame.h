@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "hunt/minigames/AMinigame.h"
+#include "hunt/minigames/OrganHitInfo.h"
 
 namespace vantel {
 
@@ -29,6 +32,10 @@ private:
     void UpdateSway() const;
     void UpdateIndicators() const;
     Ref<Animal> AnimalUnderCrosshair() const;
+    /// It moves the rings onto the target's lungs.
+    OrganHitInfo AimedShot(const Ref<Animal>& target) const;
+    /// After a shot that the tutorial forgave: whether one now would strike an animal.
+    void UpdateShotAdvice(const Ref<Animal>& underCrosshair);
     void ShootClicked();
 
     std::vector<Ref<Animal>> animals;
@@ -43,6 +50,8 @@ private:
     float zoomTime = 0;
     float lookAwayTime = 0;
     Ref<Animal> previousClosestAnimal;
+    /// Set by a shot that the tutorial forgave: whether the advice since then says that a shot would land.
+    std::optional<bool> advisedOnTarget;
 
     VANTEL_FIELDS(ManualAimMinigame, AMinigame);
 };

@@ -167,6 +167,18 @@ TEST_F(HuntTest, ASwipeOnTheStickLeavesThePreysWithinReach) {
     EXPECT_LT(std::abs(DeltaAngle(before, rig.LocalEuler().y)), 20) << "less than the width of the scope's picture";
 }
 
+TEST_F(HuntTest, ANudgeOnTheStickLeavesTheViewWhereItWas) {
+    LogIn("manual_multi");
+    StartHunt();
+    Play({"seconds 1"});
+    const SceneObject& rig = Manager::m.cameraManager->playerPositioner->Host();
+    const Vec3 before = rig.Euler();
+    // A few pixels, held for a moment: inside the dead zone, so the aim does not start, and the animals walk on.
+    Play({"press 0.2 0.7", "move 0.204 0.7", "seconds 0.2", "release", "frames 2"});
+    EXPECT_LT(std::abs(DeltaAngle(before.y, rig.Euler().y)), 0.5f);
+    EXPECT_LT(std::abs(DeltaAngle(before.x, rig.Euler().x)), 0.5f);
+}
+
 TEST_F(HuntTest, ALostIntroHuntGoesOnToTheMainWindow) {
     Play({"server instant-kill", "tap acceptButton"});
     Preferences::SetInt(AMinigame::matchNumberKey, 10);
