@@ -1,3 +1,5 @@
+#include <map>
+
 #include "core/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvases.h"
@@ -148,6 +150,28 @@ TEST_F(RewardTableTest, ARowLongerThanTheViewIsCollectedFromItsFirstCard) {
     ASSERT_FALSE(lefts.empty());
     EXPECT_GE(std::ranges::min(lefts), view.min.x);
     EXPECT_NEAR(row.min.x, view.min.x, 1);
+}
+
+TEST_F(RewardTableTest, ACardEntersWithItsAmountAndCountsUpOnlyOnceItHasLanded) {
+    Play({"tap freeBoosterButton", "wait RewardPopup"});
+    // Every text that each card's amount shows, in the order shown, with repeats folded.
+    std::map<const SceneObject*, std::vector<std::string>> shown;
+    for (int frame = 0; frame < 600; ++frame) {
+        Play({"frames 1"});
+        for (const auto& amount : Inspector::FindVisible("RewardPopup/RewardSlot/generalCard/amountDisplayer")) {
+            auto& texts = shown[amount.Get()];
+            const std::string text = amount->GetComponent<Text>()->VisibleText();
+            if (texts.empty() || texts.back() != text) texts.push_back(text);
+        }
+    }
+    ASSERT_GE(shown.size(), 2u);
+    for (const auto& [card, texts] : shown) {
+        SCOPED_TRACE(texts.back());
+        // The amount, then the count-up from nothing back to it; never a card that stays at nothing.
+        ASSERT_GE(texts.size(), 3u);
+        EXPECT_EQ(texts.front(), texts.back());
+        EXPECT_EQ(texts.at(1), "×0");
+    }
 }
 
 TEST_F(StartTest, MoreFreeBoosterPlacesThanSlotsShowAsManyAsFit) {

@@ -77,8 +77,6 @@ void RewardSlot::SetCardStack(float count) {
 void RewardSlot::Show(bool isFromBooster) {
     if (phase != Phase::Bound) return;
     phase = Phase::Entering;
-    // Or the card would give its amount away before counting up to it.
-    Counter().SetImmediate(0);
     if (rewardInfo.type == RewardType::lure) {
         ShowLure(isFromBooster);
     } else if (rewardInfo.type == RewardType::booster) {
