@@ -80,7 +80,7 @@ TEST_F(RankingScreensTest, ThePreviousChampionshipReplacesTheCurrentOne) {
 TEST_F(RankingScreensTest, TheBetterThePlaceTheMoreAdornedItsCup) {
     for (const auto& [place, adornments] : {std::pair(1, 3), {2, 2}, {3, 1}, {4, 0}}) {
         Presenter::Current().ShowChampionshipProgress(place);
-        Play({"seconds 2", fmt::format("expect PLACE {}!", place)});
+        Play({"seconds 2", fmt::format("expect PLACE {} IN THE CHAMPIONSHIP!", place)});
         int rank = 0;
         for (const char* part : {"emblem/ribbon", "laureLeft", "wings"})
             EXPECT_EQ(!Inspector::FindVisible(part).empty(), rank++ < adornments) << place << part;
