@@ -433,6 +433,17 @@ TEST_F(HuntTest, TheSummaryNamesTheShotBesideThePointsAndTheStarsGoWithTheWeight
     }
 }
 
+TEST_F(HuntTest, TheBalanceHuntsSummarySaysHowLongThePointerWasInTheGreen) {
+    LogIn("balance");
+    Play({"tap huntButton", "hunt win", "wait SummaryWindow"});
+    const auto hold = AMinigame::LastHold();
+    ASSERT_TRUE(hold);
+    EXPECT_FALSE(AMinigame::LastShot());
+    EXPECT_THAT(Texts("shotCaption"),
+                testing::ElementsAre(fmt::format("In the green: {}% of the combo, and 100% scores every point",
+                                                 RoundToInt(*hold * 100))));
+}
+
 TEST_F(HuntTest, ANewcomerWinsACommonAnimalByWhatTheScreenSaysWithinThreeTries) {
     LogIn("follow");
     int tries = 0;
