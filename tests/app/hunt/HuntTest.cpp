@@ -433,6 +433,18 @@ TEST_F(HuntTest, TheSummaryNamesTheShotBesideThePointsAndTheStarsGoWithTheWeight
     }
 }
 
+TEST_F(HuntTest, TheShakeHuntSaysThatItsShotIsNotReadyWhenTheKeysPressItTooEarly) {
+    LogIn("shake");
+    StartHunt();
+    Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5"});
+    for (const Key key : {Key::Space, Key::SecondaryButton}) {
+        Play({"seconds 1.5", "expect-no NOT YET"});
+        for (const bool down : {true, false}) RawInput::Send(RawKey{key, down});
+        Play({"frames 3", "expect NOT YET: FILL THE RING FIRST"});
+        EXPECT_TRUE(Hunting().Minigame()->IsEnabled());
+    }
+}
+
 TEST_F(HuntTest, TheBalanceHuntsSummarySaysHowLongThePointerWasInTheGreen) {
     LogIn("balance");
     Play({"tap huntButton", "hunt win", "wait SummaryWindow"});
