@@ -445,6 +445,17 @@ TEST_F(HuntTest, TheShakeHuntSaysThatItsShotIsNotReadyWhenTheKeysPressItTooEarly
     }
 }
 
+TEST_F(HuntTest, TheDuelsCountdownOverAHuntLeavesTheBuffsClear) {
+    LogIn("follow");
+    Play({"server set trophies 80", "server duel win", "server duel match", "home", "tap weightBuff", "tap duelButton",
+          "wait SelectDuelAnimalWindow", "tap pickCard2", "wait DuelWindow 8", "tap huntButton",
+          "expect-visible coveredCountdown", "expect-visible buffTraits/buffs"});
+    const auto rectOf = [](std::string_view path) {
+        return Canvases::ScreenRect(*RectTransform::Of(*Inspector::FindVisible(path).at(0)));
+    };
+    EXPECT_FALSE(rectOf("coveredCountdown").Overlaps(rectOf("buffTraits/buffs")));
+}
+
 TEST_F(HuntTest, TheBalanceHuntsSummarySaysHowLongThePointerWasInTheGreen) {
     LogIn("balance");
     Play({"tap huntButton", "hunt win", "wait SummaryWindow"});
