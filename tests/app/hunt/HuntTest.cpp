@@ -255,6 +255,18 @@ TEST_F(HuntTest, TheMousesOtherButtonShoots) {
     EXPECT_FALSE(Hunting().Minigame()->IsEnabled());
 }
 
+TEST_F(HuntTest, TheSpaceBarShootsWhileTheMouseStillSteers) {
+    LogIn("follow");
+    StartHunt();
+    Play({"press 0.3 0.6", "frames 20", "move 0.3 0.62"});
+    // Pressed and let go within one frame, between two moves of the held button.
+    RawInput::Send(RawKey{Key::Space, true});
+    RawInput::Send(RawPointer{RawPointer::Phase::Move, RawPointer::mouseId, Screen::Size() * Vec2(0.3f, 0.64f)});
+    RawInput::Send(RawKey{Key::Space, false});
+    game.Frames(2);
+    EXPECT_FALSE(Hunting().Minigame()->IsEnabled());
+}
+
 TEST_F(HuntTest, TheSummaryShowsWhatItCanOfAStrangeReply) {
     Play({R"(content {"progress": {"rewardedHuntsLimit": 0}, "minigame": {"failScreenDuration": 0},
                       "settings": {"numberOfDisplayedBadges": 2, "badges": {"NEW_ANIMAL": null}}})"});
