@@ -172,8 +172,11 @@ void Script::Wheel(Arguments arguments) {
 }
 
 void Script::PressKey(Arguments name) {
-    const std::map<std::string_view, Key> keys{
-        {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"escape", Key::Escape}, {"f1", Key::F1}};
+    const std::map<std::string_view, Key> keys{{"enter", Key::Enter},
+                                               {"backspace", Key::Backspace},
+                                               {"escape", Key::Escape},
+                                               {"f1", Key::F1},
+                                               {"space", Key::Space}};
     if (!keys.contains(name)) throw Failure("there is no such key");
     for (const bool down : {true, false}) {
         RawInput::Send(RawKey{keys.at(name), down});

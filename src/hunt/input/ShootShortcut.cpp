@@ -9,8 +9,9 @@ namespace vantel {
 void ShootShortcut::OnFrame() {
     const Ref<Button> button = GetComponent<Button>();
     hint->SetActive(Input::MousePosition().x >= 0);
-    if (PointerRouter::IsBlocked() || !button->CanBeUsed()) return;
-    if (Input::WasPressed(Key::SecondaryButton) || Input::WasPressed(Key::Space)) button->onClick();
+    if (PointerRouter::IsBlocked() || !button->IsActiveAndEnabled()) return;
+    if (!Input::WasPressed(Key::SecondaryButton) && !Input::WasPressed(Key::Space)) return;
+    button->CanBeUsed() ? button->onClick() : onLockedPress();
 }
 
 }  // namespace vantel

@@ -7,6 +7,11 @@ namespace vantel {
 /// A mouse cannot hold the stick and press the button as two thumbs can, so its other button and the space bar press
 /// the button on this object.
 class ShootShortcut final : public Component {
+public:
+    /// Its keys were pressed while the button is shown but cannot be pressed yet.
+    Event<> onLockedPress;
+
+private:
     /// Before anything moves, as with a click.
     int ExecutionOrder() const override { return -50; }
     void OnFrame() override;

@@ -24,6 +24,7 @@ bool AMinigame::IsInTutorial() const {
 
 void AMinigame::FireOnMinigameFinished(bool isSuccess) {
     lastShot.reset();
+    lastHold.reset();
     lossReason.clear();
     SetTimeScale(1);
     onMinigameFinished(isSuccess);
@@ -39,6 +40,12 @@ void AMinigame::FireOnShot(const OrganHitInfo& shot) {
     FireOnMinigameFinished(shot.hit);
     lastShot = shot;
     if (!shot.hit) lossReason = "hunt_failed_missed";
+}
+
+void AMinigame::FireOnHeldThrough() {
+    const float combo = ComboPercent();
+    FireOnMinigameFinished(true);
+    lastHold = combo;
 }
 
 void AMinigame::FireOnLoss(std::string reasonId) {

@@ -43,6 +43,8 @@ public:
     void FireOnLoss(std::string reasonId);
     /// The verdict on the shot that ended the last minigame, for the summary; none where the player did not aim one.
     static const std::optional<OrganHitInfo>& LastShot() { return lastShot; }
+    /// The combo of the last minigame that was won by holding, not by an aimed shot, for the summary; none otherwise.
+    static std::optional<float> LastHold() { return lastHold; }
     /// Why the last minigame was lost, for the failed window: the id of a text; empty where nobody said.
     static const std::string& LossReason() { return lossReason; }
 
@@ -62,9 +64,12 @@ protected:
     void EaseFillTowards(float target, float share, float snapDistance);
     /// Ends the minigame with an aimed shot, won if it hit.
     void FireOnShot(const OrganHitInfo& shot);
+    /// Ends the minigame as won by holding it through, keeping its combo.
+    void FireOnHeldThrough();
 
 private:
     static inline std::optional<OrganHitInfo> lastShot;
+    static inline std::optional<float> lastHold;
     static inline std::string lossReason;
 
     float fillProgress = 0;

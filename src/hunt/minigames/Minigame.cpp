@@ -50,7 +50,7 @@ void Minigame::OnFrame() {
 
     if (FillProgress() >= tuning.animalStopProgressPercent && !std::exchange(animalIsStopping, true))
         animal->ForceStop();
-    if (FillProgress() == 1) return FireOnMinigameFinished(true);
+    if (FillProgress() == 1) return FireOnHeldThrough();
     WatchFailZone();
 }
 

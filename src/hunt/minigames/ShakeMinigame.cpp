@@ -3,6 +3,7 @@
 #include "hunt/animals/Animal.h"
 #include "hunt/flows/AGameplayFlow.h"
 #include "hunt/hud/ShakeHUD.h"
+#include "hunt/input/ShootShortcut.h"
 #include "hunt/minigames/MinigameSettings.h"
 #include "meta/Common.h"
 #include "meta/world/AnimalModel.h"
@@ -31,6 +32,9 @@ void ShakeMinigame::StartMinigame(Ref<AGameHUD> hud, Ref<Animal> prey) {
     stage = Stage::Waiting;
     ringFovAddition = lastRingSizeAtChange = timePassedInFailState = 0;
     currentPlayerInput = Vec2(0);
+    auto& lockedPress = gameHUD->shootButton->GetComponent<ShootShortcut>()->onLockedPress;
+    lockedPress.RemoveAll(this);
+    lockedPress.Add(this, &ShakeMinigame::ShootTooEarly);
 }
 
 void ShakeMinigame::OnFixedStep() {
@@ -117,6 +121,10 @@ void ShakeMinigame::UpdateShootingTime() {
     gameHUD->SetFailRingAlpha(0);
     gameHUD->SetNegativeVignetting(InverseLerp(lastSeconds, 0, remaining) * lastSecondsVignette);
     if (remaining <= 0 && !IsInTutorial()) FireOnLoss("hunt_failed_time");
+}
+
+void ShakeMinigame::ShootTooEarly() const {
+    if (IsEnabled() && stage != Stage::Shooting) gameHUD->ShowNotification("minigame_shake_not_ready");
 }
 
 void ShakeMinigame::ShootClicked() {

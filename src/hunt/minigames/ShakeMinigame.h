@@ -20,6 +20,7 @@ private:
     void UpdateLosing();
     void UpdateShootingTime();
     void ShootClicked();
+    void ShootTooEarly() const;
 
     Stage stage = Stage::Waiting;
     float bothPowersMultiplier = 1;

@@ -59,8 +59,10 @@ void SummaryWindow::SetAnimal(const std::string& animalId) const {
 
 void SummaryWindow::SetShot() const {
     const auto& shot = AMinigame::LastShot();
-    SetActive(shotCaption, shot && shot->hit);
-    if (shot && shot->hit) shotCaption->SetId(ShotTextId(shot->type));
+    const auto hold = AMinigame::LastHold();
+    SetActive(shotCaption, (shot && shot->hit) || hold);
+    if (shot && shot->hit) return shotCaption->SetId(ShotTextId(shot->type));
+    if (hold) shotCaption->SetText("hunt_summary_hold", RoundToInt(*hold * 100));
 }
 
 int SummaryWindow::GetHuntBonusLimitFromWeapon() {

@@ -267,6 +267,18 @@ TEST_F(HuntTest, TheMousesOtherButtonShoots) {
     EXPECT_FALSE(Hunting().Minigame()->IsEnabled());
 }
 
+TEST_F(HuntTest, TheSpaceBarShootsWhileTheMouseStillSteers) {
+    LogIn("follow");
+    StartHunt();
+    Play({"press 0.3 0.6", "frames 20", "move 0.3 0.62"});
+    // Pressed and let go within one frame, between two moves of the held button.
+    RawInput::Send(RawKey{Key::Space, true});
+    RawInput::Send(RawPointer{RawPointer::Phase::Move, RawPointer::mouseId, Screen::Size() * Vec2(0.3f, 0.64f)});
+    RawInput::Send(RawKey{Key::Space, false});
+    game.Frames(2);
+    EXPECT_FALSE(Hunting().Minigame()->IsEnabled());
+}
+
 TEST_F(HuntTest, TheSummaryShowsWhatItCanOfAStrangeReply) {
     Play({R"(content {"progress": {"rewardedHuntsLimit": 0}, "minigame": {"failScreenDuration": 0},
                       "settings": {"numberOfDisplayedBadges": 2, "badges": {"NEW_ANIMAL": null}}})"});
@@ -480,6 +492,40 @@ TEST_F(HuntTest, TheSummaryNamesTheShotBesideThePointsAndTheStarsGoWithTheWeight
         EXPECT_THAT(Texts("sizeCaption"), testing::ElementsAre("Its stars: how big it is for its kind"));
         Play({"home"});
     }
+}
+
+TEST_F(HuntTest, TheShakeHuntSaysThatItsShotIsNotReadyWhenTheKeysPressItTooEarly) {
+    LogIn("shake");
+    StartHunt();
+    Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5"});
+    for (const Key key : {Key::Space, Key::SecondaryButton}) {
+        Play({"seconds 1.5", "expect-no NOT YET"});
+        for (const bool down : {true, false}) RawInput::Send(RawKey{key, down});
+        Play({"frames 3", "expect NOT YET: FILL THE RING FIRST"});
+        EXPECT_TRUE(Hunting().Minigame()->IsEnabled());
+    }
+}
+
+TEST_F(HuntTest, TheDuelsCountdownOverAHuntLeavesTheBuffsClear) {
+    LogIn("follow");
+    Play({"server set trophies 80", "server duel win", "server duel match", "home", "tap weightBuff", "tap duelButton",
+          "wait SelectDuelAnimalWindow", "tap pickCard2", "wait DuelWindow 8", "tap huntButton",
+          "expect-visible coveredCountdown", "expect-visible buffTraits/buffs"});
+    const auto rectOf = [](std::string_view path) {
+        return Canvases::ScreenRect(*RectTransform::Of(*Inspector::FindVisible(path).at(0)));
+    };
+    EXPECT_FALSE(rectOf("coveredCountdown").Overlaps(rectOf("buffTraits/buffs")));
+}
+
+TEST_F(HuntTest, TheBalanceHuntsSummarySaysHowLongThePointerWasInTheGreen) {
+    LogIn("balance");
+    Play({"tap huntButton", "hunt win", "wait SummaryWindow"});
+    const auto hold = AMinigame::LastHold();
+    ASSERT_TRUE(hold);
+    EXPECT_FALSE(AMinigame::LastShot());
+    EXPECT_THAT(Texts("shotCaption"),
+                testing::ElementsAre(fmt::format("In the green: {}% of the combo, and 100% scores every point",
+                                                 RoundToInt(*hold * 100))));
 }
 
 TEST_F(HuntTest, ANewcomerWinsACommonAnimalByWhatTheScreenSaysWithinThreeTries) {
