@@ -202,5 +202,18 @@ TEST_F(ServerTest, ABetterShotNeverScoresLessAndTheStarsTellTheAnimalsSize) {
     }
 }
 
+TEST_F(ServerTest, ALuresAverageCatchIsWhatItsHuntsScore) {
+    const Catalogue catalogue{options.contentFile, options.textsDir};
+    // The album and the upgrade show the weight and the stars of the catch halfway up a level's spread of sizes.
+    for (const auto& [id, animal] : catalogue.Content().animals) {
+        for (size_t level = 0; level < animal.lureLevels.size(); ++level) {
+            const auto& lure = animal.lureLevels[level];
+            const HuntScore median = hunts::Score(catalogue.ServerRules(), animal, lure.spawnParams.mean, 1);
+            EXPECT_EQ(lure.averageStars, median.stars()) << id << " at level " << level;
+            EXPECT_NEAR(lure.avaregeWeight, median.weight(), 0.051) << id << " at level " << level;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace server
