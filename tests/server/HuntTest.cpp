@@ -215,5 +215,37 @@ TEST_F(ServerTest, ALuresAverageCatchIsWhatItsHuntsScore) {
     }
 }
 
+TEST_F(ServerTest, ARarerKindAndABetterCatchPayMore) {
+    const Catalogue catalogue{options.contentFile, options.textsDir};
+    const Rules& rules = catalogue.ServerRules();
+    const std::vector<double> shots = {0, 0.3, 1, 1.2};
+    const auto& levels = catalogue.Content().progress.levels;
+    for (const auto& level : {levels.front(), levels.back()}) {
+        for (const auto& [location, _] : catalogue.Content().locations) {
+            // The poorest and the best pay of each animal of the location, by rarity.
+            std::map<vantel::Rarity, std::pair<int, int>> pays;
+            for (const AnimalContentModel* animal : catalogue.AnimalsOf(location)) {
+                std::vector<int> smaller(shots.size(), 0);
+                for (int step = 0; step <= 20; ++step) {
+                    int worse = 0;
+                    for (size_t shot = 0; shot < shots.size(); ++shot) {
+                        const HuntScore score = hunts::Score(rules, *animal, step / 20.0, shots[shot]);
+                        const int coins = hunts::Coins(rules, level, *animal, score);
+                        EXPECT_GE(coins, worse) << animal->id << " at " << step << " with " << shots[shot];
+                        EXPECT_GE(coins, smaller[shot]) << animal->id << " at " << step << " with " << shots[shot];
+                        worse = smaller[shot] = coins;
+                    }
+                }
+                const int poorest = hunts::Coins(rules, level, *animal, hunts::Score(rules, *animal, 0, 0));
+                pays.emplace(animal->rarity, std::pair(poorest, smaller.back()));
+            }
+            for (auto rarer = std::next(pays.begin()); rarer != pays.end(); ++rarer) {
+                EXPECT_GT(rarer->second.first, std::prev(rarer)->second.second)
+                    << location << ": " << static_cast<int>(rarer->first) << " against the kind below it";
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace server
