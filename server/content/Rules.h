@@ -38,7 +38,7 @@ struct NewPlayerRules {
 struct HuntRules {
     /// How many animals a hunt offers.
     int preys = 0;
-    /// How often each rarity turns up in place of the lure's animal.
+    /// How often each rarity turns up when the lure does not call its animal.
     OrderedMap<vantel::Rarity, float> strayWeights;
     /// The share of an animal's points that the lightest of its kind is worth.
     float smallestShare = 0;

@@ -24,8 +24,8 @@ bool Has(const RunningHunt& hunt, Buff buff) {
     return std::ranges::count(hunt.buffs(), buff) > 0;
 }
 
-/// The lure's animal by its level's chance, else another of its location by rarity; never `unwanted`, while another
-/// may come.
+/// The lure's animal by its level's chance, else any of its location by rarity, the lure's own too, so that the common
+/// animals come most often whatever the lure; never `unwanted`, while another may come.
 const AnimalContentModel& DrawAnimal(Turn& turn, bool isFirst, std::string_view unwanted) {
     if (!turn.world.steering.prey.empty()) return turn.content.animals.at(turn.world.steering.prey);
     const AnimalContentModel& lured = turn.content.animals.at(turn.player.equipped_lure());
@@ -36,7 +36,7 @@ const AnimalContentModel& DrawAnimal(Turn& turn, bool isFirst, std::string_view 
     if (isLured && lured.id != unwanted) return lured;
 
     auto strays = turn.catalogue.AnimalsOf(lured.locationId);
-    std::erase_if(strays, [&](const auto* animal) { return animal == &lured || animal->id == unwanted; });
+    std::erase_if(strays, [&](const auto* animal) { return animal->id == unwanted; });
     if (strays.empty()) return lured;
     return *DrawWeighted(turn.random, strays,
                          [&](const auto* animal) { return ValueOr(turn.rules.hunt.strayWeights, animal->rarity); });

@@ -68,6 +68,25 @@ TEST_F(ServerTest, TheNextAnimalIsNeverTheOneLetGoAndTheLureStillCallsItsOwn) {
     EXPECT_GT(seen.size(), 2u);
 }
 
+TEST_F(ServerTest, ANewcomersLureBringsCommonAnimalsMostlyAndRareOnesSometimes) {
+    LogIn();
+    Ask<AcceptPrivacyPolicyReply>(AcceptPrivacyPolicyRequest());
+    std::map<vantel::Rarity, int> seen;
+    constexpr int hunts = 400;
+    for (int hunt = 0; hunt < hunts; ++hunt) {
+        const auto begun = Ask<BeginHuntReply>(BeginHuntRequest());
+        for (const auto& prey : begun.preys()) ++seen[content->animals.at(prey.animal_id()).rarity];
+        Ask<MinigameResultSubmitReply>(Make<MinigameResultSubmitRequest>("success: false"));
+    }
+    const int animals = 3 * hunts;
+    EXPECT_GT(seen[vantel::Rarity::COMMON], animals * 3 / 4);
+    EXPECT_GT(seen[vantel::Rarity::RARE], animals / 20);
+    for (int rarer = 1; rarer <= static_cast<int>(vantel::Rarity::LEGENDARY); ++rarer) {
+        EXPECT_LT(seen[static_cast<vantel::Rarity>(rarer)], seen[static_cast<vantel::Rarity>(rarer - 1)]) << rarer;
+    }
+    EXPECT_LT(seen[vantel::Rarity::MYTHIC] + seen[vantel::Rarity::LEGENDARY], animals / 25);
+}
+
 TEST_F(ServerTest, SonarBracketsTheScoreAndEverySpawnCostsACharge) {
     ASSERT_EQ(LogIn().buffs(SONAR).amount(), 5);
     Ask<SetBuffEquippedReply>(Make<SetBuffEquippedRequest>("buff: SONAR equipped: true"));
