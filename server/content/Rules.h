@@ -38,7 +38,7 @@ struct NewPlayerRules {
 struct HuntRules {
     /// How many animals a hunt offers.
     int preys = 0;
-    /// How often each rarity turns up in place of the lure's animal.
+    /// How often each rarity turns up when the lure does not call its animal.
     OrderedMap<vantel::Rarity, float> strayWeights;
     /// The share of an animal's points that the lightest of its kind is worth.
     float smallestShare = 0;
@@ -59,9 +59,12 @@ struct HuntRules {
     float prizeGrowth = 0;
     /// The share by which the sonar widens the range at each end.
     float sonarBlur = 0;
+    /// The share of a level's range of coins that each rarity above COMMON adds to the pay of a catch: from 1 on, the
+    /// poorest catch of a kind pays more than the best of a commoner kind.
+    float coinsPerRarity = 0;
 
     VANTEL_RECORD(HuntRules, preys, strayWeights, smallestShare, comboShare, starsAtMaxPoints, maxStars, xpPerHunt,
-                  xpPerStar, xpPerRarity, chanceBuff, weightBuff, luckBuff, prizeGrowth, sonarBlur);
+                  xpPerStar, xpPerRarity, chanceBuff, weightBuff, luckBuff, prizeGrowth, sonarBlur, coinsPerRarity);
 };
 
 /// The course of a duel and its prizes.

@@ -24,8 +24,8 @@ bool Has(const RunningHunt& hunt, Buff buff) {
     return std::ranges::count(hunt.buffs(), buff) > 0;
 }
 
-/// The lure's animal by its level's chance, else another of its location by rarity; never `unwanted`, while another
-/// may come.
+/// The lure's animal by its level's chance, else any of its location by rarity, the lure's own too, so that the common
+/// animals come most often whatever the lure; never `unwanted`, while another may come.
 const AnimalContentModel& DrawAnimal(Turn& turn, bool isFirst, std::string_view unwanted) {
     if (!turn.world.steering.prey.empty()) return turn.content.animals.at(turn.world.steering.prey);
     const AnimalContentModel& lured = turn.content.animals.at(turn.player.equipped_lure());
@@ -36,7 +36,7 @@ const AnimalContentModel& DrawAnimal(Turn& turn, bool isFirst, std::string_view 
     if (isLured && lured.id != unwanted) return lured;
 
     auto strays = turn.catalogue.AnimalsOf(lured.locationId);
-    std::erase_if(strays, [&](const auto* animal) { return animal == &lured || animal->id == unwanted; });
+    std::erase_if(strays, [&](const auto* animal) { return animal->id == unwanted; });
     if (strays.empty()) return lured;
     return *DrawWeighted(turn.random, strays,
                          [&](const auto* animal) { return ValueOr(turn.rules.hunt.strayWeights, animal->rarity); });
@@ -108,9 +108,8 @@ void Pay(Turn& turn, MinigameResultSubmitReply& reply) {
 
     const AnimalContentModel& animal = turn.content.animals.at(reply.result().animal_id());
     const auto& level = progress.levels.at(progress::Level(turn));
-    const double share = std::min(1.0, static_cast<double>(reply.result().score()) / animal.maxPoints);
-    reply.set_sc_reward(static_cast<int>(std::round(std::lerp(level.huntMinSc, level.huntMaxSc, share)) +
-                                         gear::TraitBonus(turn, animal, "increased_currency_reward")));
+    reply.set_sc_reward(Coins(turn.rules, level, animal, reply.result()) +
+                        static_cast<int>(gear::TraitBonus(turn, animal, "increased_currency_reward")));
     turn.player.set_rewarded_hunts(reply.rewarded_hunts() + 1);
     backpack::Earn(turn, SC, reply.sc_reward());
 }
@@ -176,6 +175,13 @@ HuntScore Score(const Rules& rules, const AnimalContentModel& animal, double gro
 HuntScore ScoreOfShare(const Rules& rules, const AnimalContentModel& animal, double share) {
     const double smallest = rules.hunt.smallestShare;
     return Score(rules, animal, std::clamp((share - smallest) / (1 - smallest), 0.0, 1.0), 1);
+}
+
+int Coins(const Rules& rules, const vantel::LevelsProgressContentModel& level, const AnimalContentModel& animal,
+          const HuntScore& score) {
+    const double share = std::min(1.0, static_cast<double>(score.score()) / animal.maxPoints);
+    const double place = share + rules.hunt.coinsPerRarity * static_cast<int>(animal.rarity);
+    return static_cast<int>(std::round(std::lerp(level.huntMinSc, level.huntMaxSc, place)));
 }
 
 Period RewardPeriod(const Turn& turn) {

@@ -16,6 +16,12 @@ HuntScore Score(const Rules& rules, const AnimalContentModel& animal, double gro
 /// The catch that is worth a share of the animal's points.
 HuntScore ScoreOfShare(const Rules& rules, const AnimalContentModel& animal, double share);
 
+/// The coins that a catch earns at a player level, before the weapons' traits: the level's range runs from the
+/// poorest catch of a common animal to its best, each rarity above starts further up, and within a kind the coins
+/// follow the points.
+int Coins(const Rules& rules, const vantel::LevelsProgressContentModel& level, const AnimalContentModel& animal,
+          const HuntScore& score);
+
 /// The day in which hunts are counted against the limit of rewarded ones.
 Period RewardPeriod(const Turn& turn);
 

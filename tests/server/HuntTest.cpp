@@ -68,6 +68,25 @@ TEST_F(ServerTest, TheNextAnimalIsNeverTheOneLetGoAndTheLureStillCallsItsOwn) {
     EXPECT_GT(seen.size(), 2u);
 }
 
+TEST_F(ServerTest, ANewcomersLureBringsCommonAnimalsMostlyAndRareOnesSometimes) {
+    LogIn();
+    Ask<AcceptPrivacyPolicyReply>(AcceptPrivacyPolicyRequest());
+    std::map<vantel::Rarity, int> seen;
+    constexpr int hunts = 400;
+    for (int hunt = 0; hunt < hunts; ++hunt) {
+        const auto begun = Ask<BeginHuntReply>(BeginHuntRequest());
+        for (const auto& prey : begun.preys()) ++seen[content->animals.at(prey.animal_id()).rarity];
+        Ask<MinigameResultSubmitReply>(Make<MinigameResultSubmitRequest>("success: false"));
+    }
+    const int animals = 3 * hunts;
+    EXPECT_GT(seen[vantel::Rarity::COMMON], animals * 3 / 4);
+    EXPECT_GT(seen[vantel::Rarity::RARE], animals / 20);
+    for (int rarer = 1; rarer <= static_cast<int>(vantel::Rarity::LEGENDARY); ++rarer) {
+        EXPECT_LT(seen[static_cast<vantel::Rarity>(rarer)], seen[static_cast<vantel::Rarity>(rarer - 1)]) << rarer;
+    }
+    EXPECT_LT(seen[vantel::Rarity::MYTHIC] + seen[vantel::Rarity::LEGENDARY], animals / 25);
+}
+
 TEST_F(ServerTest, SonarBracketsTheScoreAndEverySpawnCostsACharge) {
     ASSERT_EQ(LogIn().buffs(SONAR).amount(), 5);
     Ask<SetBuffEquippedReply>(Make<SetBuffEquippedRequest>("buff: SONAR equipped: true"));
@@ -198,6 +217,51 @@ TEST_F(ServerTest, ABetterShotNeverScoresLessAndTheStarsTellTheAnimalsSize) {
             EXPECT_GE(scores[1].stars(), smaller.stars()) << id << " at " << growth;
             EXPECT_THAT(scores[1].stars(), testing::AllOf(testing::Ge(1), testing::Le(10))) << id;
             smaller = scores[1];
+        }
+    }
+}
+
+TEST_F(ServerTest, ALuresAverageCatchIsWhatItsHuntsScore) {
+    const Catalogue catalogue{options.contentFile, options.textsDir};
+    // The album and the upgrade show the weight and the stars of the catch halfway up a level's spread of sizes.
+    for (const auto& [id, animal] : catalogue.Content().animals) {
+        for (size_t level = 0; level < animal.lureLevels.size(); ++level) {
+            const auto& lure = animal.lureLevels[level];
+            const HuntScore median = hunts::Score(catalogue.ServerRules(), animal, lure.spawnParams.mean, 1);
+            EXPECT_EQ(lure.averageStars, median.stars()) << id << " at level " << level;
+            EXPECT_NEAR(lure.avaregeWeight, median.weight(), 0.051) << id << " at level " << level;
+        }
+    }
+}
+
+TEST_F(ServerTest, ARarerKindAndABetterCatchPayMore) {
+    const Catalogue catalogue{options.contentFile, options.textsDir};
+    const Rules& rules = catalogue.ServerRules();
+    const std::vector<double> shots = {0, 0.3, 1, 1.2};
+    const auto& levels = catalogue.Content().progress.levels;
+    for (const auto& level : {levels.front(), levels.back()}) {
+        for (const auto& [location, _] : catalogue.Content().locations) {
+            // The poorest and the best pay of each animal of the location, by rarity.
+            std::map<vantel::Rarity, std::pair<int, int>> pays;
+            for (const AnimalContentModel* animal : catalogue.AnimalsOf(location)) {
+                std::vector<int> smaller(shots.size(), 0);
+                for (int step = 0; step <= 20; ++step) {
+                    int worse = 0;
+                    for (size_t shot = 0; shot < shots.size(); ++shot) {
+                        const HuntScore score = hunts::Score(rules, *animal, step / 20.0, shots[shot]);
+                        const int coins = hunts::Coins(rules, level, *animal, score);
+                        EXPECT_GE(coins, worse) << animal->id << " at " << step << " with " << shots[shot];
+                        EXPECT_GE(coins, smaller[shot]) << animal->id << " at " << step << " with " << shots[shot];
+                        worse = smaller[shot] = coins;
+                    }
+                }
+                const int poorest = hunts::Coins(rules, level, *animal, hunts::Score(rules, *animal, 0, 0));
+                pays.emplace(animal->rarity, std::pair(poorest, smaller.back()));
+            }
+            for (auto rarer = std::next(pays.begin()); rarer != pays.end(); ++rarer) {
+                EXPECT_GT(rarer->second.first, std::prev(rarer)->second.second)
+                    << location << ": " << static_cast<int>(rarer->first) << " against the kind below it";
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/assets/Templates.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -304,6 +305,41 @@ TEST_F(HuntTest, TheSummaryShowsWhatItCanOfAStrangeReply) {
         badges.push_back(name->GetComponent<Text>()->GetText());
     EXPECT_THAT(badges, testing::ElementsAre("World record", "Personal record"));
     Play({"tap continueButton", "tap huntButton", "tap returnButton", "wait MainWindow 4"});
+}
+
+TEST_F(HuntTest, TheSummaryCountsItsWeightAndCoinsUpFromZeroAsItsBadgeComesIn) {
+    LogIn("follow");
+    // An elk of 239 points after the intro's 234: a picture taken as its badge came in showed 18.8 kg and a faint +4.
+    MinigameResultSubmitReply reply;
+    reply.mutable_result()->set_animal_id("cervus_canadensis");
+    reply.mutable_result()->set_score(239);
+    reply.mutable_result()->set_stars(5);
+    reply.mutable_result()->set_weight(300.2);
+    reply.set_sc_reward(45);
+    reply.set_rewarded_hunts(3);
+    reply.add_badges(PLAYER_ANIMAL_RECORD);
+    const Ref<SummaryWindow> summary = Manager::m.windowManager->Push<SummaryWindow>();
+    summary->Setup(reply);
+
+    const auto text = [](std::string_view path) { return Visible<Text>(path)->GetText(); };
+    const Ref<CanvasGroup> coinsRow = summary->Host().FindDescendant("coinsRow")->GetComponent<CanvasGroup>();
+    const auto coinsAlpha = [&] { return coinsRow->Alpha(); };
+    ASSERT_TRUE(game.RunUntil([] { return !Inspector::FindVisible("badgeName").empty(); }, 5));
+    EXPECT_EQ(text("weight"), "0.0 kg");
+    EXPECT_LT(coinsAlpha(), 0.1f);
+    // A tenth of a second on, both count, the coins in a row that is still fading in.
+    game.Frames(12);
+    const float weight = std::stof(text("weight"));
+    EXPECT_THAT(weight, testing::AllOf(testing::Gt(0), testing::Lt(60))) << "of 300.2";
+    EXPECT_NE(text("coins"), "+45");
+    EXPECT_LT(coinsAlpha(), 1);
+    EXPECT_TRUE(Inspector::FindVisible("continueButton").empty());
+
+    ASSERT_TRUE(game.RunUntil([] { return !Inspector::FindVisible("continueButton").empty(); }, 5));
+    EXPECT_EQ(text("weight"), "300.2 kg");
+    EXPECT_EQ(text("coins"), "+45");
+    EXPECT_EQ(coinsAlpha(), 1);
+    EXPECT_THAT(Texts("badgeName"), testing::ElementsAre("Your top score for its kind"));
 }
 
 TEST_F(HuntTest, AtFullZoomTheAimMovesLessThanTheThumbYetReachesTheHead) {
