@@ -235,6 +235,11 @@ bool IsDuelAnimal(const Turn& turn, const std::string& animalId) {
     return turn.player.has_duel() && std::ranges::count(AnimalsOf(turn.player.duel()), animalId) > 0;
 }
 
+const std::string& OtherDuelAnimal(const Turn& turn, const std::string& animalId) {
+    const Duel& duel = turn.player.duel();
+    return duel.own().picked_prey() != animalId ? duel.own().picked_prey() : duel.bot().picked_prey();
+}
+
 void EnterOwnHunt(Turn& turn, const HuntScore* score) {
     EnterHunt(turn, *turn.player.mutable_duel()->mutable_own(), score);
 }

@@ -13,6 +13,8 @@ void End(Turn& turn);
 bool IsRunning(const Turn& turn);
 /// Whether the animal is one of the two of a duel not yet claimed; its lure may then be used without being owned.
 bool IsDuelAnimal(const Turn& turn, const std::string& animalId);
+/// The animal of the running duel that counts beside this one; this one again if both sides picked it.
+const std::string& OtherDuelAnimal(const Turn& turn, const std::string& animalId);
 /// `score` is null for a miss.
 void EnterOwnHunt(Turn& turn, const HuntScore* score);
 DuelInfo Describe(const Turn& turn);

@@ -31,8 +31,12 @@ const AnimalContentModel& DrawAnimal(Turn& turn, bool isFirst, std::string_view 
     const AnimalContentModel& lured = turn.content.animals.at(turn.player.equipped_lure());
     const bool isHelped = ValueOr(turn.player.buffs(), CHANCE).equipped();
     const float chance = gear::LureLevel(turn, lured).spawnChance + (isHelped ? turn.rules.hunt.chanceBuff : 0);
-    // A duel is too short to wait for the right animal.
-    const bool isLured = (isFirst && duels::IsRunning(turn)) || turn.random.Value() < chance;
+    // A duel is too short to wait for the right animal, and only its two animals count in it: letting one go brings
+    // the other.
+    if (isFirst && duels::IsRunning(turn)) {
+        return turn.content.animals.at(lured.id != unwanted ? lured.id : duels::OtherDuelAnimal(turn, lured.id));
+    }
+    const bool isLured = turn.random.Value() < chance;
     if (isLured && lured.id != unwanted) return lured;
 
     auto strays = turn.catalogue.AnimalsOf(lured.locationId);
@@ -229,10 +233,9 @@ std::vector<BadgeType> Record(Turn& turn, const HuntScore& score, bool inDuel) {
 }
 
 BeginHuntReply Begin(Turn& turn, const BeginHuntRequest& request) {
-    // The next animal is another than the one that the player let go. A duel's stays, which the player picked.
+    // The next animal is another than the one that the player let go.
     if (request.rerolled()) {
-        const bool isLetGo = turn.player.preys_size() > 0 && !duels::IsRunning(turn);
-        const std::string letGo = isLetGo ? turn.player.preys(0).animal_id() : "";
+        const std::string letGo = turn.player.preys_size() > 0 ? turn.player.preys(0).animal_id() : "";
         RenewPreys(turn, letGo);
     }
 

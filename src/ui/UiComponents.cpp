@@ -5,6 +5,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentTypes.h"
+#include "ui/lists/ScrollEdgeHints.h"
 #include "ui/lists/VirtualElementScrollSelection.h"
 #include "ui/lists/VirtualElementShowAnimation.h"
 #include "ui/tabs/TabDecorations.h"
@@ -30,7 +31,8 @@ void RegisterUiComponents() {
     ComponentTypes::Add<Localizer, AmountDisplayer, AnimatedAmountDisplayer, Timer>();
     ComponentTypes::Add<VirtualElementGroup, VerticalVirtualElementLayout, HorizontalVirtualElementLayout,
                         HorizontalPackVirtualElementLayout, VirtualElementOrderedMoveInShowAnimation>();
-    ComponentTypes::Add<AnchoringScrollRect, VirtualElementAnchorConstraint, VirtualElementScrollSelection>();
+    ComponentTypes::Add<AnchoringScrollRect, VirtualElementAnchorConstraint, VirtualElementScrollSelection,
+                        ScrollEdgeHints>();
     ComponentTypes::Add<TabButton, TabButtonGroup, TabButtonAnimator, TabButtonFontResizer>();
     ComponentTypes::Add<Tooltip, TooltipButton, TooltipGenerator, GenericTooltip, GenericTooltipWithTimer,
                         SkillTreeTooltip>();

@@ -83,6 +83,20 @@ TEST_F(DuelTest, RunsFromThePickThroughARejoinToTheClaim) {
     EXPECT_EQ(after.info().trophies(), result.trophies_delta());
 }
 
+TEST_F(DuelTest, LettingTheAnimalGoBringsTheOtherOneThatCountsInTheDuel) {
+    LogIn();
+    const DuelInfo pending = StartDuel();
+    const std::string ours = pending.participants(0).picked_prey();
+    const std::string theirs = pending.participants(1).picked_prey();
+    std::string shown = Ask<BeginHuntReply>(BeginHuntRequest()).preys(0).animal_id();
+    EXPECT_EQ(shown, ours);
+    for (int reroll = 0; reroll < 6; ++reroll) {
+        const std::string next = Ask<BeginHuntReply>(Make<BeginHuntRequest>("rerolled: true")).preys(0).animal_id();
+        EXPECT_EQ(next, shown == ours ? theirs : ours) << reroll;
+        shown = next;
+    }
+}
+
 TEST_F(DuelTest, SteeredResultsAgreeWithTheScoresAndAreCreditedAsTold) {
     LoginReply before = LogInAdvanced();
     for (const auto& [word, expected] :

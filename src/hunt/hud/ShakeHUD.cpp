@@ -66,7 +66,18 @@ void ShakeHUD::ShowStartHuntUI(const AnimalModel* animal) {
     shootButton->SetInteractable(false);
     zoomComboAnimator->SetTrigger("Hide");
     SetInputShown(true);
+    ShowAimingHint();
     hints->ShowIntro("ftue_shake_aim_label");
+}
+
+void ShakeHUD::ShowAimingHint() const {
+    if (isFollow) return;
+    // The seconds are the settings' own, and the tutorial's shot has none to count.
+    if (AMinigame::IsTutorial()) {
+        aimingHint->SetId("hunt_hint_shake_untimed");
+    } else {
+        aimingHint->SetText("hunt_hint_shake", CeilToInt(settings->timeToShoot));
+    }
 }
 
 void ShakeHUD::OnMinigameActivation() {

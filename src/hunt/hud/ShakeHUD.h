@@ -80,6 +80,7 @@ private:
     void SetGoalRings(float value);
     void UpdateCrosshair();
     void UpdateShooting();
+    void ShowAimingHint() const;
     void UpdateShootHint();
     void UpdateArrows() const;
     void ShowZoomLabel(float share, Color color) const;

@@ -15,6 +15,7 @@
 #include "hunt/cameras/PlayerPositioner.h"
 #include "hunt/flows/SelectGameplayDropdown.h"
 #include "hunt/hud/ShakeHUD.h"
+#include "hunt/minigames/MinigameSettings.h"
 #include "hunt/minigames/OrganHitInfo.h"
 #include "hunt/paths/AnimalPathFollow.h"
 #include "hunt/results/SummaryWindow.h"
@@ -540,6 +541,19 @@ TEST_F(HuntTest, TheShakeHuntSaysThatItsShotIsNotReadyWhenTheKeysPressItTooEarly
         Play({"frames 3", "expect NOT YET: FILL THE RING FIRST"});
         EXPECT_TRUE(Hunting().Minigame()->IsEnabled());
     }
+}
+
+TEST_F(HuntTest, TheShakeHuntsHintGivesTheSecondsOfItsSettingsAndNoneInTheLessons) {
+    LogIn("shake");
+    Hunting().Gameplay()->SettingsAs<ShakeGameplaySettings>()->timeToShoot = 9;
+    StartHunt();
+    Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5",
+          "expect Stay in the ring until it is full, then shoot within 9 s", "hunt miss", "home"});
+
+    Preferences::SetInt(AMinigame::matchNumberKey, 0);
+    StartHunt();
+    Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5", "expect Stay in the ring until it is full, then shoot",
+          "expect-no seconds"});
 }
 
 TEST_F(HuntTest, TheDuelsCountdownOverAHuntLeavesTheBuffsClear) {
