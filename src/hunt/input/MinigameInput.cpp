@@ -1,5 +1,7 @@
 #include "hunt/input/MinigameInput.h"
 
+#include "engine/canvas/controls/PointerRouter.h"
+
 namespace vantel {
 namespace {
 
@@ -18,6 +20,8 @@ void MinigameInput::ClearListeners() {
 }
 
 void MinigameInput::OnLateFrame() {
+    // A finger put down while the weapon was still zooming in, before this control came up under it, steers at once.
+    if (!IsInputPressed()) PointerRouter::HandHeldFingerTo(Ref(&Host()));
     if (pressedEvents.Count() > 0 && IsInputPressed() != lastInputPressed) {
         lastInputPressed = IsInputPressed();
         pressedEvents(lastInputPressed);

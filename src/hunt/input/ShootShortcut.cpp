@@ -14,4 +14,9 @@ void ShootShortcut::OnFrame() {
     button->CanBeUsed() ? button->onClick() : onLockedPress();
 }
 
+void ShootShortcut::OnPointerDown(const PointerEvent& /*event*/) {
+    // The dimmed button takes no press, but the player who tried it hears why, as with the keys.
+    if (!GetComponent<Button>()->CanBeUsed()) onLockedPress();
+}
+
 }  // namespace vantel

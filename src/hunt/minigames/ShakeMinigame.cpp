@@ -113,14 +113,22 @@ void ShakeMinigame::UpdateLosing() {
                                    driftVignette);
     const float excess = (drift - limit) / (1 - limit);
     if (excess > failRingFrom) gameHUD->SetFailRingAlpha(excess);
-    if (excess > failureFrom && timePassedInFailState > allowed && !IsInTutorial()) FireOnLoss("hunt_failed_drifted");
+    if (excess > failureFrom && timePassedInFailState > allowed && !IsInTutorial())
+        Lose("minigame_shake_drifted", "hunt_failed_drifted");
 }
 
 void ShakeMinigame::UpdateShootingTime() {
     const float remaining = gameHUD->ShootTimeRemaining();
     gameHUD->SetFailRingAlpha(0);
     gameHUD->SetNegativeVignetting(InverseLerp(lastSeconds, 0, remaining) * lastSecondsVignette);
-    if (remaining <= 0 && !IsInTutorial()) FireOnLoss("hunt_failed_time");
+    if (remaining <= 0 && !IsInTutorial()) Lose("minigame_shake_time_up", "hunt_failed_time");
+}
+
+void ShakeMinigame::Lose(std::string word, std::string reasonId) {
+    // It ends of itself, not at a press of the player's, and the fail camera that follows shows only the animal running
+    // off: without a word at once a player takes the hunt for over before the failed window says why.
+    gameHUD->ShowNotification(std::move(word));
+    FireOnLoss(std::move(reasonId));
 }
 
 void ShakeMinigame::ShootTooEarly() const {

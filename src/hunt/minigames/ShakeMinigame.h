@@ -19,6 +19,8 @@ private:
     void UpdateShaking();
     void UpdateLosing();
     void UpdateShootingTime();
+    /// Says at once how it was lost, then ends it.
+    void Lose(std::string word, std::string reasonId);
     void ShootClicked();
     void ShootTooEarly() const;
 

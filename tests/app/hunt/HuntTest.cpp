@@ -531,14 +531,29 @@ TEST_F(HuntTest, TheSummaryNamesTheShotBesideThePointsAndTheStarsGoWithTheWeight
     }
 }
 
-TEST_F(HuntTest, TheShakeHuntSaysThatItsShotIsNotReadyWhenTheKeysPressItTooEarly) {
+TEST_F(HuntTest, TheShakeHuntSaysThatItsShotIsNotReadyWhenPressedTooEarly) {
     LogIn("shake");
     StartHunt();
     Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5"});
-    for (const Key key : {Key::Space, Key::SecondaryButton}) {
+    const Vec2 button = Canvases::ScreenRect(*RectTransform::Of(*Inspector::FindVisible("shootButton").at(0))).Center();
+    const std::vector<std::function<void(bool)>> presses{
+        [](bool down) {
+            RawInput::Send(RawKey{Key::Space, down});
+        },
+        [](bool down) {
+            RawInput::Send(RawKey{Key::SecondaryButton, down});
+        },
+        // A second thumb on the dimmed button itself.
+        [&](bool down) {
+            RawInput::Send(RawPointer{down ? RawPointer::Phase::Down : RawPointer::Phase::Up, 1, button});
+        },
+    };
+    for (const auto& press : presses) {
         Play({"seconds 1.5", "expect-no NOT YET"});
-        for (const bool down : {true, false}) RawInput::Send(RawKey{key, down});
+        press(true);
         Play({"frames 3", "expect NOT YET: FILL THE RING FIRST"});
+        press(false);
+        Play({"frames 3"});
         EXPECT_TRUE(Hunting().Minigame()->IsEnabled());
     }
 }

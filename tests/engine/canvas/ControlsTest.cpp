@@ -200,5 +200,35 @@ TEST_F(Controls, TheGateStopsADragThatIsUnderWay) {
     EXPECT_EQ(root->FindDescendant("content")->GetComponent<RectTransform>()->AnchoredPosition(), reached);
 }
 
+TEST_F(Controls, AFingerHeldOnNothingGoesToTheControlThatComesUpUnderIt) {
+    Show(R"(<Object name="below" anchor="center" size="200 100"><Graphic/><Button/></Object>
+        <Object name="late" anchor="center" size="200 100" active="false"><Graphic/><Button/></Object>)");
+    const Ref<SceneObject> late = root->FindDescendant("late");
+    root->FindDescendant("below")->SetActive(false);
+    finger.Press(middle);
+    EXPECT_FALSE(PointerRouter::HandHeldFingerTo(late)) << "nothing there yet";
+    late->SetActive(true);
+    Frames();
+    const auto button = CountedButton("late");
+    EXPECT_FALSE(button->IsPressed()) << "not of itself";
+    EXPECT_TRUE(PointerRouter::HandHeldFingerTo(late));
+    EXPECT_TRUE(button->IsPressed());
+    EXPECT_FALSE(PointerRouter::HandHeldFingerTo(late)) << "it has the finger already";
+    finger.Release();
+    EXPECT_EQ(clicks, 1);
+
+    // A finger that came down on something keeps it, even when another control comes up over it.
+    late->SetActive(false);
+    root->FindDescendant("below")->SetActive(true);
+    Frames();
+    finger.Press(middle);
+    late->SetActive(true);
+    Frames();
+    EXPECT_FALSE(PointerRouter::HandHeldFingerTo(late));
+    EXPECT_TRUE(Get<Button>("below")->IsPressed());
+    finger.Release();
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace engine

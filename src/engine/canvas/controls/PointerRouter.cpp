@@ -59,6 +59,20 @@ Ref<SceneObject> PointerRouter::PressTarget(Ref<SceneObject> hit) {
     return NearestWith<PressHandler, ClickHandler>(hit);
 }
 
+bool PointerRouter::HandHeldFingerTo(Ref<SceneObject> target) {
+    PointerRouter& router = Services::Get<PointerRouter>();
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase != Touch::Phase::Held) continue;
+        Pointer& pointer = router.PointerFor(touch.fingerId);
+        if (pointer.pressed || pointer.dragged) continue;
+        Aim(pointer, touch.position, Vec2(0));
+        if (PressTarget(pointer.event.hit) != target) continue;
+        Press(pointer);
+        return true;
+    }
+    return false;
+}
+
 PointerRouter::Pointer& PointerRouter::PointerFor(int id) {
     const auto known = std::ranges::find(pointers, id, [](const Pointer& pointer) { return pointer.event.pointerId; });
     return known != pointers.end() ? *known : pointers.emplace_back(Pointer{.event = {.pointerId = id}});

@@ -20,6 +20,9 @@ public:
     static Ref<SceneObject> ObjectAt(Vec2 screenPoint);
     /// The object whose handlers a press on `hit` would reach.
     static Ref<SceneObject> PressTarget(Ref<SceneObject> hit);
+    /// A finger that came down on nothing and is still held over `target`, which has come up under it since, goes to
+    /// `target` as if it came down now; false if there is none. So a control takes the finger that waited for it.
+    static bool HandHeldFingerTo(Ref<SceneObject> target);
 
 private:
     struct Pointer {
