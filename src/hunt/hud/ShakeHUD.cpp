@@ -96,6 +96,8 @@ void ShakeHUD::OnNextAnimal() {
 }
 
 void ShakeHUD::OnMinigameFinished(bool isSuccess) {
+    // The seconds ran out between two looks, and the count still reads 1 beside the word that says the time is up.
+    if (shootingStartTime) UpdateShooting();
     AGameHUD::OnMinigameFinished(isSuccess);
     goalAnimal = {};
     zoomComboAnimator->SetTrigger("Hide");
