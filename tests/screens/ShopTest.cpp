@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvases.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
@@ -64,6 +65,22 @@ TEST_F(ShopTest, AListLeftWithSeparatorsAloneKeepsItsTabWhenMoved) {
     // Too few to scroll under a finger, so the list is told that it moved.
     shop->GetComponentInChildren<ScrollView>()->onValueChanged(Vec2(0.5f));
     EXPECT_EQ(activeTabs(), 1);
+}
+
+TEST_F(ShopTest, TheTabsStayInPlaceWhicheverIsChosen) {
+    OpenShopWith("", [](ShopItemInfo&) {});
+    const auto lefts = [] {
+        std::vector<float> result;
+        for (const auto& tab : Inspector::FindVisible("ShopWindow/ShopTabButton"))
+            result.push_back(Canvases::ScreenRect(*tab->GetComponent<RectTransform>()).min.x);
+        return result;
+    };
+    const std::vector<float> before = lefts();
+    ASSERT_GE(before.size(), 3u);
+    Play({"tap \"PACKS\"", "seconds 1"});
+    const std::vector<float> after = lefts();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_NEAR(after[i], before[i], 0.5f) << "tab " << i;
 }
 
 TEST_F(ShopTest, AMissingPreviewLeavesTheShopUsable) {
