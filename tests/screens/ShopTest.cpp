@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvases.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
@@ -42,7 +43,7 @@ TEST_F(ShopTest, LeavesOutOffersThatItCannotShow) {
             offer.mutable_layout()->set_shop_template("../Shop/OfferShopSlot");
     });
     EXPECT_TRUE(errors.Take("Something wrong with shop offer daily_gift"));
-    Play({"expect-hidden OfferShopSlot", "expect-no Daily Gift", "expect Elk"});
+    Play({"expect-hidden OfferShopSlot", "expect-no Daily Gems", "expect Elk"});
 }
 
 TEST_F(ShopTest, AListLeftWithSeparatorsAloneKeepsItsTabWhenMoved) {
@@ -53,7 +54,7 @@ TEST_F(ShopTest, AListLeftWithSeparatorsAloneKeepsItsTabWhenMoved) {
         offer.set_separated(true);
     });
     EXPECT_TRUE(errors.Take("Something wrong with shop offer"));
-    Play({"expect-no Daily Gift", "expect-hidden OfferShopSlot"});
+    Play({"expect-no Daily Gems", "expect-hidden OfferShopSlot"});
     const auto shop = Windows().GetCurrentWindow();
     const auto activeTabs = [&] {
         return std::ranges::count_if(shop->GetComponentsInChildren<Button>(), [](const Ref<Button>& button) {
@@ -66,10 +67,26 @@ TEST_F(ShopTest, AListLeftWithSeparatorsAloneKeepsItsTabWhenMoved) {
     EXPECT_EQ(activeTabs(), 1);
 }
 
+TEST_F(ShopTest, TheTabsStayInPlaceWhicheverIsChosen) {
+    OpenShopWith("", [](ShopItemInfo&) {});
+    const auto lefts = [] {
+        std::vector<float> result;
+        for (const auto& tab : Inspector::FindVisible("ShopWindow/ShopTabButton"))
+            result.push_back(Canvases::ScreenRect(*tab->GetComponent<RectTransform>()).min.x);
+        return result;
+    };
+    const std::vector<float> before = lefts();
+    ASSERT_GE(before.size(), 3u);
+    Play({"tap \"PACKS\"", "seconds 1"});
+    const std::vector<float> after = lefts();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_NEAR(after[i], before[i], 0.5f) << "tab " << i;
+}
+
 TEST_F(ShopTest, AMissingPreviewLeavesTheShopUsable) {
     OpenShopWith("daily_gift",
                  [](ShopItemInfo& offer) { offer.mutable_layout()->set_popup_template("../Previews/OfferPreview"); });
-    for (int tap = 0; tap < 2; ++tap) Play({"tap \"Daily Gift\"", "expect-error No preview prefab"});
+    for (int tap = 0; tap < 2; ++tap) Play({"tap \"Daily Gems\"", "expect-error No preview prefab"});
     Play({"drag 0.9 0.5 0.2 0.5", "expect Brown Bear"});
 }
 
@@ -79,7 +96,7 @@ TEST_F(ShopTest, SellsNeitherASoldOutOfferNorOneWithANegativePrice) {
         if (offer.layout().shop_template() == "OfferShopSlot") offer.set_limit(0);
     });
     Play({"tap OfferShopSlot/button", "wait ShopWindow 1"});
-    Play({"tap \"Daily Gift\"", "tap buyButton", "press 0.05 0.5", "release", "wait ShopWindow 1",
+    Play({"tap \"Daily Gems\"", "tap buyButton", "press 0.05 0.5", "release", "wait ShopWindow 1",
           "expect-server received PurchaseShopItemRequest => 0"});
 }
 

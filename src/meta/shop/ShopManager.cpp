@@ -5,6 +5,7 @@
 #include "meta/Popups.h"
 #include "meta/player/BackpackModel.h"
 #include "meta/ports/InAppStore.h"
+#include "ui/windows/WindowManager.h"
 
 namespace vantel {
 
@@ -80,8 +81,9 @@ bool ShopManager::CheckIfHaveCurrency(Currency currency, const PriceInfo& price,
 
 void ShopManager::PurchaseShopItem(Offer offer, Currency currency, const PurchasePreview& preview) {
     const PriceInfo& price = offer->Price();
+    // Inside the shop the way "to the shop" would only close the preview, so it is offered from elsewhere only.
     if (!CheckIfHaveCurrency(currency, price, offer->amount))
-        return Presenter::Current().ShowNoCurrency(true, currency);
+        return Presenter::Current().ShowNoCurrency(!Manager::m.windowManager->GetWindow(WindowKind::Shop), currency);
     if (price.in_app_price().empty())
         meta::Backpack().currenciesModel->Add(currency, -UnitPrice(currency, price) * offer->amount);
 

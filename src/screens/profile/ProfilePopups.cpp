@@ -6,6 +6,7 @@
 #include "meta/Popups.h"
 #include "meta/player/PlayerManager.h"
 #include "platform/social/FacebookManager.h"
+#include "ui/texts/Localizer.h"
 #include "ui/windows/WindowManager.h"
 
 namespace vantel {
@@ -32,6 +33,8 @@ void ChangeNameWindow::OnCreate() {
 
 void ChangeNameWindow::OnFrame() {
     sendButton->SetInteractable(!input->GetText().empty());
+    lengthLabel->SetText(input->CharacterCount() < input->CharacterLimit() ? "change_name_length" : "change_name_full",
+                         input->CharacterCount(), input->CharacterLimit());
 }
 
 void ChangeNameWindow::Send() {

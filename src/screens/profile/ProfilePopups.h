@@ -9,6 +9,8 @@ class TextInput;
 
 namespace vantel {
 
+class Localizer;
+
 /// Asks for a new name.
 class ChangeNameWindow : public Window {
 public:
@@ -29,8 +31,10 @@ private:
 
     Ref<TextInput> input;
     Ref<Button> sendButton;
+    /// How many characters the name has of the most it may have, so that the end of the room is no surprise.
+    Ref<Localizer> lengthLabel;
 
-    VANTEL_FIELDS(ChangeNameWindow, Window, input, sendButton);
+    VANTEL_FIELDS(ChangeNameWindow, Window, input, sendButton, lengthLabel);
 };
 
 /// Offers to link the social account, which gives the profile a picture.

@@ -30,6 +30,7 @@ private:
     Ref<TabButton> gfxSettingsTabButton;
 
     VANTEL_FIELDS(SettingsWindow, TabbedWindow, blend, languageSelector, graphicsSelector);
+    VANTEL_METHODS(SettingsWindow, HidePopup);
 };
 
 }  // namespace vantel

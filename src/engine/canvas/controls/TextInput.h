@@ -17,6 +17,9 @@ public:
     void SetText(std::string_view text);
     /// In characters; 0 for none.
     void SetCharacterLimit(int limit) { characterLimit = limit; }
+    int CharacterLimit() const { return characterLimit; }
+    /// In characters, not bytes.
+    int CharacterCount() const { return static_cast<int>(characters.size()); }
 
     bool IsFocused() const { return focused; }
     void Focus();
