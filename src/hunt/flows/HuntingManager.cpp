@@ -50,7 +50,7 @@ MinigameResultSubmitReply HuntingManager::IntroResult() {
     score.set_stars(5);
     score.set_weight(32.5);
     reply.set_sc_reward(50);
-    // Its figures are made up, but the time to the reset is the server's: the intro counts among the day's hunts.
+    // Fixed figures, but for the time to the reset: the server counts the intro among the day's rewarded hunts.
     reply.set_seconds_till_rewarded_hunts_reset(SecondsTillRewardedHuntsReset());
     return reply;
 }
