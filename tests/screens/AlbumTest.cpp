@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "hunt/animals/Animal.h"
+#include "meta/championships/RankingManager.h"
 #include "meta/world/AnimalModel.h"
 #include "meta/world/LocationModel.h"
 #include "screens/album/AlbumBase.h"
@@ -105,6 +106,18 @@ TEST_F(AlbumTest, ConditionsPickAnUnlockedAnimalOfTheRarity) {
         Windows().Pop();
         game.Frames(2);
     }
+}
+
+TEST_F(AlbumTest, TheBestHuntOfAnAnimalNeverHuntedClaimsNoPlace) {
+    ASSERT_FALSE(Manager::m.rankingManager->BestScores().contains("vulpes_vulpes"));
+    Windows().Push<CardsAlbumWindow>()->Setup(AnimalModel::GetModel("vulpes_vulpes"));
+    EXPECT_THAT(Texts("sizeRecordPanel/value"), ElementsAre("0"));
+    // Its sign is the one that the summary gives points, not a medal for a place.
+    const auto sign = [](const SceneObject& row) {
+        return row.FindChild("icon")->GetComponent<Image>()->GetSprite()->Name();
+    };
+    const auto summary = Templates::Load("Gui/SummaryWindow/SummaryWindow");
+    EXPECT_EQ(sign(*Inspector::FindVisible("sizeRecordPanel").at(0)), sign(*summary->FindDescendant("pointsRow")));
 }
 
 TEST_F(AlbumTest, ARecycledTileForgetsThatItWasComingSoon) {

@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvases.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/render/Material.h"
@@ -5,12 +6,14 @@
 #include "meta/equipment/EquipmentManager.h"
 #include "meta/equipment/WeaponTokenState.h"
 #include "screens/weapons/SkillTreeLine.h"
+#include "screens/weapons/TreeNode.h"
 #include "screens/weapons/WeaponRollWindows.h"
 #include "screens/weapons/WeaponSkillTreeWindow.h"
 #include "screens/weapons/WeaponTraitRollElement.h"
 #include "tests/screens/ScreenTest.h"
 #include "tests/support/CanvasTest.h"
 #include "tests/support/PictureTest.h"
+#include "ui/tooltips/ATooltip.h"
 
 namespace vantel {
 namespace {
@@ -90,6 +93,24 @@ TEST_F(WeaponScreensTest, TheTreeOpensAtItsFrontierAndMayBeEmpty) {
     bare->traits.clear();
     Windows().Push<WeaponSkillTreeWindow>()->Setup(std::make_shared<WeaponState>(bare, nullptr));
     Play({"wait WeaponSkillTreeWindow", "expect-hidden forest_weight"});
+}
+
+TEST_F(WeaponScreensTest, ATraitsTooltipLeavesItsNodeAndItsPriceInSight) {
+    Play({"tap weaponButton", "tap upgradeButton", "wait WeaponSkillTreeWindow"});
+    const auto box = [](const SceneObject& object) {
+        return Canvases::ScreenRect(*object.GetComponent<RectTransform>());
+    };
+    const auto nodes = TopWindow()->GetComponentsInChildren<TreeNode>();
+    ASSERT_FALSE(nodes.empty());
+    for (const auto& node : nodes) {
+        const std::string id = node->Model()->Id();
+        const auto tooltip = node->GetComponentInChildren<ATooltip>();
+        tooltip->SetActive(true);
+        game.Seconds(0.5);
+        const Rect explained = Canvases::ScreenRect(tooltip->Box());
+        EXPECT_FALSE(explained.Overlaps(box(node->Host()))) << id;
+        EXPECT_FALSE(explained.Overlaps(box(*TopWindow()->FindDescendant(id + "_price")))) << id;
+    }
 }
 
 TEST_F(WeaponScreensTest, MaxedTraitsComeLastAndCannotBeRerolled) {

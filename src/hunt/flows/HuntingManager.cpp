@@ -1,5 +1,8 @@
 #include "hunt/flows/HuntingManager.h"
 
+#include <chrono>
+
+#include "engine/base/Time.h"
 #include "engine/system/Preferences.h"
 #include "hunt/flows/BasicGameplayFlow.h"
 #include "hunt/hud/AGameHUD.h"
@@ -28,6 +31,15 @@ BeginHuntReply IntroPrey() {
     return reply;
 }
 
+/// The server starts its count of rewarded hunts again every day, at the content's offset past midnight UTC.
+int SecondsTillRewardedHuntsReset() {
+    using namespace std::chrono;
+    const seconds offset{meta::Content().progress.rewardedHuntsResetOffset};
+    const UtcTime now = Time::Utc();
+    const UtcTime reset = floor<days>(now - offset) + days{1} + offset;
+    return static_cast<int>(duration_cast<seconds>(reset - now).count());
+}
+
 }  // namespace
 
 MinigameResultSubmitReply HuntingManager::IntroResult() {
@@ -38,7 +50,8 @@ MinigameResultSubmitReply HuntingManager::IntroResult() {
     score.set_stars(5);
     score.set_weight(32.5);
     reply.set_sc_reward(50);
-    reply.set_seconds_till_rewarded_hunts_reset(1000);
+    // Fixed figures, but for the time to the reset: the server counts the intro among the day's rewarded hunts.
+    reply.set_seconds_till_rewarded_hunts_reset(SecondsTillRewardedHuntsReset());
     return reply;
 }
 
