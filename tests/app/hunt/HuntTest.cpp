@@ -514,6 +514,26 @@ TEST_F(HuntTest, TheRedRingLiesWithinTheHeartThatTheShotIsJudgedBy) {
     EXPECT_GT(Canvases::ScreenRect(*RectTransform::Of(*hud.Host().FindDescendant("heart"))).Width(), 10);
 }
 
+TEST_F(HuntTest, TheFollowHuntsBottomLinesStayClearOfTheShootShortcutInEitherLanguage) {
+    LogIn("follow");
+    for (const bool isGerman : {false, true}) {
+        SCOPED_TRACE(isGerman ? "German" : "English");
+        if (isGerman) Play({"tap settingsButton", "tap changeLanguageButton", "tap lang_de", "home"});
+        StartHunt();
+        Play({"press 0.2 0.6", "move 0.2 0.58", "seconds 1", "expect-visible followHint"});
+        const SceneObject& hud = Manager::m.windowManager->GetWindow<ShakeHUD>()->Host();
+        const auto rectOf = [&](std::string_view name) {
+            return Canvases::ScreenRect(*RectTransform::Of(*hud.FindDescendant(name)));
+        };
+        for (const char* line : {"startHint", "followHint"}) {
+            EXPECT_FALSE(rectOf(line).Overlaps(rectOf("shortcutHint"))) << line;
+            Text& text = *hud.FindDescendant(line)->GetComponent<Text>();
+            EXPECT_GE(text.Arranged().fontSize, 0.85f * text.FontSize()) << line << " shrinks to fit";
+        }
+        Play({"release", "home"});
+    }
+}
+
 TEST_F(HuntTest, TheSummaryNamesTheShotBesideThePointsAndTheStarsGoWithTheWeight) {
     LogIn("follow");
     const std::map<OrganHitType, std::string> captions = {{OrganHitType::Head, "Head shot: every point it was worth"},
