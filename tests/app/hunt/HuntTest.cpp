@@ -653,8 +653,8 @@ TEST_F(HuntTest, TheBalanceHuntsSummarySaysHowLongThePointerWasInTheGreen) {
     ASSERT_TRUE(hold);
     EXPECT_FALSE(AMinigame::LastShot());
     EXPECT_THAT(Texts("shotCaption"),
-                testing::ElementsAre(fmt::format("In the green: {}% of the combo, and 100% scores every point",
-                                                 RoundToInt(*hold * 100))));
+                testing::ElementsAre(
+                    fmt::format("From its size; {}% of the green time that keeps them all", RoundToInt(*hold * 100))));
 }
 
 TEST_F(HuntTest, ANewcomerWinsACommonAnimalByWhatTheScreenSaysWithinThreeTries) {
