@@ -32,6 +32,8 @@ void ShakeMinigame::StartMinigame(Ref<AGameHUD> hud, Ref<Animal> prey) {
     stage = Stage::Waiting;
     ringFovAddition = lastRingSizeAtChange = timePassedInFailState = 0;
     currentPlayerInput = Vec2(0);
+    // The hints speak of the heart from the first frame, long before the zoom has grown the heart's own marker.
+    gameHUD->SetPrestartHeartIndicatorVisible(true);
     auto& lockedPress = gameHUD->shootButton->GetComponent<ShootShortcut>()->onLockedPress;
     lockedPress.RemoveAll(this);
     lockedPress.Add(this, &ShakeMinigame::ShootTooEarly);

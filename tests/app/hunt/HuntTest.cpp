@@ -514,6 +514,70 @@ TEST_F(HuntTest, TheRedRingLiesWithinTheHeartThatTheShotIsJudgedBy) {
     EXPECT_GT(Canvases::ScreenRect(*RectTransform::Of(*hud.Host().FindDescendant("heart"))).Width(), 10);
 }
 
+TEST_F(HuntTest, AShotInTheRedRingHitsTheHeartWhileTheViewSwaysOutOnceTheStickIsLetGo) {
+    LogIn("follow");
+    const auto rectOf = [](std::string_view path) {
+        return Canvases::ScreenRect(*RectTransform::Of(*Inspector::FindVisible(path).at(0)));
+    };
+    // From the crosshair to the drawn ring's centre, and the ring's radius, in screen pixels.
+    const auto ringSeen = [&] {
+        const Rect ring = rectOf("blinkerRing");
+        const GameplayRing& drawn = Manager::m.windowManager->GetWindow<ShakeHUD>()->gameplayRingBlinkerFollow;
+        return std::pair(ring.Center() - rectOf("followCrosshair").Center(),
+                         drawn.ring->GetMaterial()->GetFloat("_DistanceMax") * ring.Width());
+    };
+    const auto steerIntoTheRingAtFullZoom = [&] {
+        Play({"server prey cervus_canadensis", "frames 5", "tap huntButton"});
+        AwaitMinigame();
+        Play({"press 0.2 0.6", "move 0.2 0.61"});
+        for (int frame = 0; frame < 900; ++frame) {
+            Play({"frames 1"});
+            const auto [heart, radius] = ringSeen();
+            if (Manager::m.windowManager->GetWindow<ShakeHUD>()->Progress() > 0.97f && glm::length(heart) < radius / 2)
+                return true;
+            const Vec2 pull = ClampLength(heart / Screen::Size().y * 3.0f, 0.15f);
+            Play({fmt::format("move {} {}", 0.2f + pull.x, 0.6f - pull.y)});
+        }
+        return false;
+    };
+    // Fired from inside the ring, with the thumb still on the stick, it strikes the heart.
+    ASSERT_TRUE(steerIntoTheRingAtFullZoom());
+    Play({"key space"});
+    ASSERT_TRUE(AMinigame::LastShot());
+    EXPECT_EQ(AMinigame::LastShot()->type, OrganHitType::Heart);
+    Play({"release", "home"});
+    // Let go at ten times, the view sways: a second later the crosshair is out of the ring, and a shot fired
+    // from what the screen showed then goes where the crosshair now is.
+    ASSERT_TRUE(steerIntoTheRingAtFullZoom());
+    Play({"release", "seconds 1"});
+    const auto [heart, radius] = ringSeen();
+    EXPECT_GT(glm::length(heart), radius);
+    Play({"key space"});
+    ASSERT_TRUE(AMinigame::LastShot());
+    EXPECT_NE(AMinigame::LastShot()->type, OrganHitType::Heart);
+    Play({"home"});
+}
+
+TEST_F(HuntTest, TheFollowHuntsBottomLinesStayClearOfTheShootShortcutInEitherLanguage) {
+    LogIn("follow");
+    for (const bool isGerman : {false, true}) {
+        SCOPED_TRACE(isGerman ? "German" : "English");
+        if (isGerman) Play({"tap settingsButton", "tap changeLanguageButton", "tap lang_de", "home"});
+        StartHunt();
+        Play({"press 0.2 0.6", "move 0.2 0.58", "seconds 1", "expect-visible followHint"});
+        const SceneObject& hud = Manager::m.windowManager->GetWindow<ShakeHUD>()->Host();
+        const auto rectOf = [&](std::string_view name) {
+            return Canvases::ScreenRect(*RectTransform::Of(*hud.FindDescendant(name)));
+        };
+        for (const char* line : {"startHint", "followHint"}) {
+            EXPECT_FALSE(rectOf(line).Overlaps(rectOf("shortcutHint"))) << line;
+            Text& text = *hud.FindDescendant(line)->GetComponent<Text>();
+            EXPECT_GE(text.Arranged().fontSize, 0.85f * text.FontSize()) << line << " shrinks to fit";
+        }
+        Play({"release", "home"});
+    }
+}
+
 TEST_F(HuntTest, TheSummaryNamesTheShotBesideThePointsAndTheStarsGoWithTheWeight) {
     LogIn("follow");
     const std::map<OrganHitType, std::string> captions = {{OrganHitType::Head, "Head shot: every point it was worth"},
@@ -589,8 +653,8 @@ TEST_F(HuntTest, TheBalanceHuntsSummarySaysHowLongThePointerWasInTheGreen) {
     ASSERT_TRUE(hold);
     EXPECT_FALSE(AMinigame::LastShot());
     EXPECT_THAT(Texts("shotCaption"),
-                testing::ElementsAre(fmt::format("In the green: {}% of the combo, and 100% scores every point",
-                                                 RoundToInt(*hold * 100))));
+                testing::ElementsAre(
+                    fmt::format("From its size; {}% of the green time that keeps them all", RoundToInt(*hold * 100))));
 }
 
 TEST_F(HuntTest, ANewcomerWinsACommonAnimalByWhatTheScreenSaysWithinThreeTries) {
