@@ -640,7 +640,7 @@ TEST_F(HuntTest, ATutorialShotBesideTheAnimalSaysWhyAndTheOneThatItCallsForLands
     AwaitMinigame();
     ASSERT_TRUE(AMinigame::IsTutorial());
     Play({"press 0.3 0.6", "move 0.3 0.1", "seconds 1.5", "release", "tap shootButton",
-          "expect Nothing was fired: the crosshair was not on the animal",
+          "expect Nothing was fired: from there the shot would have missed",
           "expect-server received MinigameResultSubmitRequest => 0"});
     // From then on the newcomer shoots only when the top line says so.
     int presses = 1;
