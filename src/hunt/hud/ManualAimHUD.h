@@ -45,6 +45,8 @@ private:
     Ref<MinigameInput> input;
     /// Anchored to the middle of the screen; it carries the rings.
     Ref<RectTransform> goal;
+    /// The scope's glass, in half screen heights from the crosshair: the rings show only within it.
+    float scopeRadius = 0.9f;
     GameplayRing gameplayRingBlinkerFollow;
     GameplayRing gameplayRingGoal;
     GameplayRing gameplayRingGoalFill;
@@ -59,8 +61,9 @@ private:
     bool isAiming = false;
     bool isHolding = false;
 
-    VANTEL_FIELDS(ManualAimHUD, AGameHUD, shootButton, animalPositionIndicators, input, goal, gameplayRingBlinkerFollow,
-                  gameplayRingGoal, gameplayRingGoalFill, zoomGauge, notification, hints, stickGhost, startHint);
+    VANTEL_FIELDS(ManualAimHUD, AGameHUD, shootButton, animalPositionIndicators, input, goal, scopeRadius,
+                  gameplayRingBlinkerFollow, gameplayRingGoal, gameplayRingGoalFill, zoomGauge, notification, hints,
+                  stickGhost, startHint);
 };
 
 }  // namespace vantel

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/assets/Templates.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/render/Camera.h"
@@ -203,6 +204,34 @@ TEST_F(HuntTest, AmongSeveralAnimalsAHeadShotIsOneInTheRingOnTheHead) {
                   verdict == std::string("Head shot"));
         Play({"tap shootButton", "wait SummaryWindow 20", std::string("expect ") + verdict + ":", "home"});
     }
+}
+
+TEST_F(HuntTest, AmongSeveralAnimalsTheRingsStayOnTheScopesGlass) {
+    LogIn("manual_multi");
+    Hunting().SetNextAnimals({"cervus_canadensis"});
+    StartHunt();
+    const Ref<Animal> elk = Scenes::FindAll<Animal>().at(0);
+    if (elk->pathFollow) elk->pathFollow->DestroyComponent();
+    Play({"seconds 1"});
+    const SceneObject& camera = Manager::m.cameraManager->CurrentMinigameCamera()->Host();
+    const ManualAimHUD& hud = *Scenes::Find<ManualAimHUD>();
+    const Canvas& canvas = *hud.GetComponent<Canvas>();
+    const float glass = 0.93f * canvas.PixelSize().y / canvas.ScaleFactor() / 2;
+    int shown = 0;
+    int beyond = 0;
+    // The elk's head from the crosshair to past the edge of the screen.
+    for (float aside = 0; aside < 12; aside += 0.5f) {
+        const Vec3 target = camera.Position() + camera.Forward() * 20.0f + camera.Right() * aside;
+        elk->Host().SetPosition(elk->Host().Position() + target - elk->head->Position());
+        Play({"frames 1"});
+        const float offset = glm::length(hud.RecalculateDistanceFromHead(elk));
+        const bool isShown = !Inspector::FindVisible("goalRing").empty();
+        EXPECT_FALSE(isShown && offset > glass) << aside << " m aside, " << offset << " from the crosshair";
+        shown += isShown;
+        beyond += offset > glass;
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(beyond, 0);
 }
 
 TEST_F(HuntTest, ALostIntroHuntGoesOnToTheMainWindow) {
