@@ -29,6 +29,8 @@ public:
     /// From 0 to 1; it sets the rings' radius.
     void SetZoom(float zoom);
     float GoalRadius() const { return gameplayRingGoal.CurrentRadius(); }
+    /// Whether the rings stand where they were last placed, on the scope's glass.
+    bool AreRingsShown() const { return goal->Host().IsActive(); }
     void BlinkGoal() { Blink(gameplayRingBlinkerFollow); }
     void ShowNotification(std::string textId) const { notification->Show(std::move(textId)); }
     /// After a shot that the tutorial forgave: whether one now would strike an animal.

@@ -206,7 +206,7 @@ TEST_F(HuntTest, AmongSeveralAnimalsAHeadShotIsOneInTheRingOnTheHead) {
     }
 }
 
-TEST_F(HuntTest, AmongSeveralAnimalsTheRingsStayOnTheScopesGlass) {
+TEST_F(HuntTest, AmongSeveralAnimalsTheRingsAndTheCardStayWithAnAnimalOnTheScopesGlass) {
     LogIn("manual_multi");
     Hunting().SetNextAnimals({"cervus_canadensis"});
     StartHunt();
@@ -227,6 +227,8 @@ TEST_F(HuntTest, AmongSeveralAnimalsTheRingsStayOnTheScopesGlass) {
         const float offset = glm::length(hud.RecalculateDistanceFromHead(elk));
         const bool isShown = !Inspector::FindVisible("goalRing").empty();
         EXPECT_FALSE(isShown && offset > glass) << aside << " m aside, " << offset << " from the crosshair";
+        // The card names the animal that the rings are on, and only that.
+        EXPECT_EQ(!Inspector::FindVisible("animalName").empty(), isShown) << aside << " m aside";
         shown += isShown;
         beyond += offset > glass;
     }
