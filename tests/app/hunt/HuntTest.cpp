@@ -236,6 +236,37 @@ TEST_F(HuntTest, AmongSeveralAnimalsTheRingsAndTheCardStayWithAnAnimalOnTheScope
     EXPECT_GT(beyond, 0);
 }
 
+TEST_F(HuntTest, AmongSeveralAnimalsAPawAtTheEdgeOnlyCountsAndTheViewWaitsForThePull) {
+    LogIn("manual_multi");
+    // A newcomer's first hunt of this kind, as the lessons show it.
+    Preferences::SetInt(AMinigame::matchNumberKey, 0);
+    Hunting().SetNextAnimals({"cervus_canadensis", "vulpes_vulpes"});
+    StartHunt();
+    Play({"seconds 1"});
+    Ref<Animal> fox;
+    for (const Ref<Animal>& animal : Scenes::FindAll<Animal>())
+        if (animal->AnimalModel()->Id() == "vulpes_vulpes") fox = animal;
+    fox->pathFollow->DestroyComponent();
+    Play({"frames 2"});
+    const SceneObject& camera = Manager::m.cameraManager->locationCamera->Host();
+    fox->Host().SetPosition(camera.Position() + camera.Forward() * 20.0f + camera.Right() * 30.0f);
+    const SceneObject& rig = Manager::m.cameraManager->playerPositioner->Host();
+    const Vec3 before = rig.Euler();
+    Ref<Animal> elk;
+    for (const Ref<Animal>& animal : Scenes::FindAll<Animal>())
+        if (animal != fox) elk = animal;
+    const Vec3 elkWas = elk->Host().Position();
+    // The fox out of sight to the right has its paw at the edge; a tap on it, as on a button, turns nothing.
+    Play({"frames 2", "expect-visible indicators/right/animal1", "expect A paw at the edge shows more that way",
+          "press 0.79 0.39", "release", "seconds 10", "expect Press on the left and drag to aim",
+          "expect-no Pick an animal"});
+    // Only the sway moves it, by a degree or so: the fox stands more than 50 degrees away.
+    EXPECT_LT(std::abs(DeltaAngle(before.y, rig.Euler().y)), 3);
+    EXPECT_LT(std::abs(DeltaAngle(before.x, rig.Euler().x)), 3);
+    // What changes meanwhile is where the animals are: they walk on, in and out of the scope.
+    EXPECT_GT(glm::distance(elkWas, elk->Host().Position()), 1);
+}
+
 TEST_F(HuntTest, ALostIntroHuntGoesOnToTheMainWindow) {
     Play({"server instant-kill", "tap acceptButton"});
     Preferences::SetInt(AMinigame::matchNumberKey, 10);
