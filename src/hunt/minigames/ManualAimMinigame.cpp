@@ -197,13 +197,9 @@ Ref<Animal> ManualAimMinigame::AnimalUnderCrosshair() const {
 }
 
 OrganHitInfo ManualAimMinigame::AimedShot(const Ref<Animal>& target) const {
-    if (!target) return {};
-    const OrganHitInfo shot =
-        OrganHitInfo::FromRaycast(*target, gameHUD->RecalculateDistanceFromHeart(target), gameHUD->GoalRadius());
-    // The head's reach runs down the neck, yet the ring on the head shows where a head shot is: a shot at the neck of
-    // an animal whose head stood hidden, far outside that ring, was called a head shot.
-    const bool isInHeadRing = glm::length(gameHUD->RecalculateDistanceFromHead(target)) < gameHUD->GoalRadius();
-    return shot.hit && shot.type == OrganHitType::Head && !isInHeadRing ? OrganHitInfo::FromRay(*target, false) : shot;
+    return target ? OrganHitInfo::FromRaycast(*target, gameHUD->RecalculateDistanceFromHeart(target),
+                                              gameHUD->GoalRadius())
+                  : OrganHitInfo();
 }
 
 void ManualAimMinigame::UpdateShotAdvice(const Ref<Animal>& underCrosshair) {

@@ -32,7 +32,7 @@ private:
     void UpdateSway() const;
     void UpdateIndicators() const;
     Ref<Animal> AnimalUnderCrosshair() const;
-    /// A head shot only within the ring on its head. It leaves the rings there.
+    /// It moves the rings onto the target's lungs.
     OrganHitInfo AimedShot(const Ref<Animal>& target) const;
     /// After a shot that the tutorial forgave: whether one now would strike an animal.
     void UpdateShotAdvice(const Ref<Animal>& underCrosshair);

@@ -30,16 +30,16 @@ OrganHitInfo OrganHitInfo::FromRaycast(Animal& animal, Vec2 crosshairToHeart, fl
     return Hit(OrganHitType::Heart, glm::distance(LineOfSight().origin, animal.lungs->Position()));
 }
 
-OrganHitInfo OrganHitInfo::FromRay(Animal& animal, bool canBeHead) {
+OrganHitInfo OrganHitInfo::FromRay(Animal& animal) {
     const auto skin = animal.ColliderHelper()->Raycast(LineOfSight());
-    return skin ? Hit(OrganAt(animal, skin->point, canBeHead), skin->distance) : OrganHitInfo();
+    return skin ? Hit(OrganAt(animal, skin->point), skin->distance) : OrganHitInfo();
 }
 
-OrganHitType OrganHitInfo::OrganAt(const Animal& animal, Vec3 point, bool canBeHead) {
+OrganHitType OrganHitInfo::OrganAt(const Animal& animal, Vec3 point) {
     const Vec3 lungs = animal.lungs->Position();
     const float reach = organReach * glm::distance(lungs, animal.pelvis->Position());
     const bool isInFront = animal.Host().InverseTransformPoint(point).z >= animal.Host().InverseTransformPoint(lungs).z;
-    if (canBeHead && isInFront && glm::distance(point, animal.head->Position()) <= reach) return OrganHitType::Head;
+    if (isInFront && glm::distance(point, animal.head->Position()) <= reach) return OrganHitType::Head;
     return glm::distance(point, lungs) <= reach ? OrganHitType::Lungs : OrganHitType::Body;
 }
 

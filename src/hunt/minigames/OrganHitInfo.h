@@ -21,10 +21,10 @@ struct OrganHitInfo {
     /// The heart is judged on screen: the crosshair must be within the radius of it, both in canvas units. The other
     /// organs are judged by a ray from the camera.
     static OrganHitInfo FromRaycast(Animal& animal, Vec2 crosshairToHeart, float thresholdRadius);
-    /// By the ray alone. Without `canBeHead` a ray that meets the head's reach is judged as the body around it says.
-    static OrganHitInfo FromRay(Animal& animal, bool canBeHead = true);
+    /// By the ray alone.
+    static OrganHitInfo FromRay(Animal& animal);
     /// The organ nearest to a point on the animal's skin.
-    static OrganHitType OrganAt(const Animal& animal, Vec3 point, bool canBeHead = true);
+    static OrganHitType OrganAt(const Animal& animal, Vec3 point);
     static OrganHitInfo FromPoints(float points) { return {.points = points, .hit = points > 0}; }
     /// The animal under the crosshair, if there is one.
     static Ref<Animal> SimpleTest();

@@ -183,29 +183,6 @@ TEST_F(HuntTest, ANudgeOnTheStickLeavesTheViewWhereItWas) {
     EXPECT_LT(std::abs(DeltaAngle(before.x, rig.Euler().x)), 0.5f);
 }
 
-TEST_F(HuntTest, AmongSeveralAnimalsAHeadShotIsOneInTheRingOnTheHead) {
-    // An elk stands across the line of sight; the shot meets its neck, where the head's reach ends, or its head.
-    for (const auto& [neckOrHead, verdict] :
-         {std::pair(Vec3(0, 1.35f, 1.0f), "Body hit"), {Vec3(0, 1.6f, 1.3f), "Head shot"}}) {
-        LogIn("manual_multi");
-        Hunting().SetNextAnimals({"cervus_canadensis"});
-        StartHunt();
-        const Ref<Animal> elk = Scenes::FindAll<Animal>().at(0);
-        if (elk->pathFollow) elk->pathFollow->DestroyComponent();
-        Play({"seconds 1", "press 0.2 0.7", "move 0.26 0.7", "frames 2", "release", "frames 2"});
-        const SceneObject& camera = Manager::m.cameraManager->CurrentMinigameCamera()->Host();
-        elk->Host().SetRotation(LookRotation(camera.Right()));
-        const Vec3 target = camera.Position() + camera.Forward() * 20.0f;
-        elk->Host().SetPosition(elk->Host().Position() + target - elk->Host().TransformPoint(neckOrHead));
-        Play({"frames 1"});
-        const ManualAimHUD& hud = *Scenes::Find<ManualAimHUD>();
-        ASSERT_EQ(OrganHitInfo::FromRay(*elk).type, OrganHitType::Head) << "within the head's reach";
-        EXPECT_EQ(glm::length(hud.RecalculateDistanceFromHead(elk)) < hud.GoalRadius(),
-                  verdict == std::string("Head shot"));
-        Play({"tap shootButton", "wait SummaryWindow 20", std::string("expect ") + verdict + ":", "home"});
-    }
-}
-
 TEST_F(HuntTest, AmongSeveralAnimalsTheRingsAndTheCardStayWithAnAnimalOnTheScopesGlass) {
     LogIn("manual_multi");
     Hunting().SetNextAnimals({"cervus_canadensis"});
