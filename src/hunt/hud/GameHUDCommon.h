@@ -37,6 +37,8 @@ public:
     /// Asks the player to look at an animal.
     void ShowSonarCTA();
     void HideSonar() const { sonarContainer->SetActive(false); }
+    /// Its name, rarity and icon; nothing for none.
+    void ShowAnimal(const AnimalModel* animal) const;
     void HideAnimal() const { animalContainer->SetActive(false); }
     void SetParentVisibility(bool visible) { parentUIVisible = visible; }
     void HideReturnButton() const;
@@ -52,7 +54,6 @@ private:
     void CreateTraitDisplays();
     void OnBuffsReduced(const Buffs& activeBuffs);
 
-    void ShowAnimal(const AnimalModel* animal) const;
     void ShowPendingSonar();
     void ActivateSonar(bool active, bool hasData) const;
     /// The choice to swap the prey or give up.

@@ -1,6 +1,7 @@
 #include "hunt/hud/ManualAimHUD.h"
 
 #include "core/util/ExtensionMethods.h"
+#include "engine/canvas/Canvas.h"
 #include "hunt/animals/Animal.h"
 #include "hunt/flows/AGameplayFlow.h"
 #include "hunt/flows/HuntingManager.h"
@@ -69,6 +70,10 @@ Vec2 ManualAimHUD::RecalculateDistanceFromHead(Ref<Animal> animal) const {
 Vec2 ManualAimHUD::PlaceRingsOn(const SceneObject& organ) const {
     const Vec2 offset = OffsetFromCrosshair(organ);
     goal->SetAnchoredPosition(offset);
+    // Beyond the scope's glass the rings would stand on the blurred surround, on an animal that the scope does not
+    // show.
+    const Canvas& canvas = *GetComponent<Canvas>();
+    SetActive(goal, glm::length(offset) <= scopeRadius * canvas.PixelSize().y / canvas.ScaleFactor() / 2);
     return offset;
 }
 

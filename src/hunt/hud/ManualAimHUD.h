@@ -29,6 +29,8 @@ public:
     /// From 0 to 1; it sets the rings' radius.
     void SetZoom(float zoom);
     float GoalRadius() const { return gameplayRingGoal.CurrentRadius(); }
+    /// Whether the rings stand where they were last placed, on the scope's glass.
+    bool AreRingsShown() const { return goal->Host().IsActive(); }
     void BlinkGoal() { Blink(gameplayRingBlinkerFollow); }
     void ShowNotification(std::string textId) const { notification->Show(std::move(textId)); }
     /// After a shot that the tutorial forgave: whether one now would strike an animal.
@@ -45,6 +47,8 @@ private:
     Ref<MinigameInput> input;
     /// Anchored to the middle of the screen; it carries the rings.
     Ref<RectTransform> goal;
+    /// The scope's glass, in half screen heights from the crosshair: the rings show only within it.
+    float scopeRadius = 0.9f;
     GameplayRing gameplayRingBlinkerFollow;
     GameplayRing gameplayRingGoal;
     GameplayRing gameplayRingGoalFill;
@@ -59,8 +63,9 @@ private:
     bool isAiming = false;
     bool isHolding = false;
 
-    VANTEL_FIELDS(ManualAimHUD, AGameHUD, shootButton, animalPositionIndicators, input, goal, gameplayRingBlinkerFollow,
-                  gameplayRingGoal, gameplayRingGoalFill, zoomGauge, notification, hints, stickGhost, startHint);
+    VANTEL_FIELDS(ManualAimHUD, AGameHUD, shootButton, animalPositionIndicators, input, goal, scopeRadius,
+                  gameplayRingBlinkerFollow, gameplayRingGoal, gameplayRingGoalFill, zoomGauge, notification, hints,
+                  stickGhost, startHint);
 };
 
 }  // namespace vantel

@@ -48,6 +48,7 @@ void ManualAimMinigame::StartMinigame(Ref<AGameHUD> hud, std::vector<Ref<Animal>
     isInsideRing = isActivated = false;
     zoomTime = lookAwayTime = 0;
     advisedOnTarget.reset();
+    namedAnimal = {};
     gameHUD->shootButton->SetOnClick(this, &ManualAimMinigame::ShootClicked);
     gameHUD->SetZoom(0);
 }
@@ -64,10 +65,10 @@ void ManualAimMinigame::OnFrame() {
     UpdateShotAdvice(underCrosshair);
     if (const Ref<Animal> closest = underCrosshair ? underCrosshair : GetClosestAnimal()) {
         const float angle = underCrosshair ? 0 : AngleFromCrosshair(closest);
-        UpdateSonar(closest, angle);
-        if (isActivated) UpdateZoom(angle);
         const bool isInside = glm::length(gameHUD->RecalculateDistanceFromHead(closest)) < gameHUD->GoalRadius();
         if (isInside != std::exchange(isInsideRing, isInside)) gameHUD->BlinkGoal();
+        UpdateSonar(closest, angle);
+        if (isActivated) UpdateZoom(angle);
     }
     if (!isActivated && gameHUD->IsInputPressed(settings->inputDeadzone)) Activate();
     if (isActivated) UpdateAim();
@@ -84,11 +85,19 @@ void ManualAimMinigame::UpdateSonar(Ref<Animal> closest, float angle) {
     const auto* sonar = dynamic_cast<MultiAnimalGameplayFlow&>(Flow()).GetSonarData(closest);
     if (!sonar) return;
     if (angle > settings->sonarMaxAngle) {
-        gameHUD->common->HideAnimal();
+        // The card names the animal that the rings stand on while the scope shows them, beyond the sonar's reach too:
+        // it went blank while the player panned with an animal in sight.
+        if (!gameHUD->AreRingsShown()) {
+            gameHUD->common->HideAnimal();
+            namedAnimal = {};
+        } else if (closest != std::exchange(namedAnimal, closest)) {
+            gameHUD->common->ShowAnimal(closest->AnimalModel().get());
+        }
         if (sonar->max_points() != 0) gameHUD->common->ShowSonarCTA();
         previousClosestAnimal = {};
     } else if (closest != std::exchange(previousClosestAnimal, closest)) {
         gameHUD->SetSonar(sonar->min_points(), sonar->max_points(), closest->AnimalModel().get());
+        namedAnimal = closest;
     }
 }
 

@@ -50,6 +50,8 @@ private:
     float zoomTime = 0;
     float lookAwayTime = 0;
     Ref<Animal> previousClosestAnimal;
+    /// The one on the card.
+    Ref<Animal> namedAnimal;
     /// Set by a shot that the tutorial forgave: whether the advice since then says that a shot would land.
     std::optional<bool> advisedOnTarget;
 

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/assets/Templates.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/render/Camera.h"
@@ -14,6 +15,7 @@
 #include "hunt/cameras/CameraManager.h"
 #include "hunt/cameras/PlayerPositioner.h"
 #include "hunt/flows/SelectGameplayDropdown.h"
+#include "hunt/hud/ManualAimHUD.h"
 #include "hunt/hud/ShakeHUD.h"
 #include "hunt/minigames/MinigameSettings.h"
 #include "hunt/minigames/OrganHitInfo.h"
@@ -179,6 +181,67 @@ TEST_F(HuntTest, ANudgeOnTheStickLeavesTheViewWhereItWas) {
     Play({"press 0.2 0.7", "move 0.204 0.7", "seconds 0.2", "release", "frames 2"});
     EXPECT_LT(std::abs(DeltaAngle(before.y, rig.Euler().y)), 0.5f);
     EXPECT_LT(std::abs(DeltaAngle(before.x, rig.Euler().x)), 0.5f);
+}
+
+TEST_F(HuntTest, AmongSeveralAnimalsTheRingsAndTheCardStayWithAnAnimalOnTheScopesGlass) {
+    LogIn("manual_multi");
+    Hunting().SetNextAnimals({"cervus_canadensis"});
+    StartHunt();
+    const Ref<Animal> elk = Scenes::FindAll<Animal>().at(0);
+    if (elk->pathFollow) elk->pathFollow->DestroyComponent();
+    Play({"seconds 1"});
+    const SceneObject& camera = Manager::m.cameraManager->CurrentMinigameCamera()->Host();
+    const ManualAimHUD& hud = *Scenes::Find<ManualAimHUD>();
+    const Canvas& canvas = *hud.GetComponent<Canvas>();
+    const float glass = 0.93f * canvas.PixelSize().y / canvas.ScaleFactor() / 2;
+    int shown = 0;
+    int beyond = 0;
+    // The elk's head from the crosshair to past the edge of the screen.
+    for (float aside = 0; aside < 12; aside += 0.5f) {
+        const Vec3 target = camera.Position() + camera.Forward() * 20.0f + camera.Right() * aside;
+        elk->Host().SetPosition(elk->Host().Position() + target - elk->head->Position());
+        Play({"frames 1"});
+        const float offset = glm::length(hud.RecalculateDistanceFromHead(elk));
+        const bool isShown = !Inspector::FindVisible("goalRing").empty();
+        EXPECT_FALSE(isShown && offset > glass) << aside << " m aside, " << offset << " from the crosshair";
+        // The card names the animal that the rings are on, and only that.
+        EXPECT_EQ(!Inspector::FindVisible("animalName").empty(), isShown) << aside << " m aside";
+        shown += isShown;
+        beyond += offset > glass;
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(beyond, 0);
+}
+
+TEST_F(HuntTest, AmongSeveralAnimalsAPawAtTheEdgeOnlyCountsAndTheViewWaitsForThePull) {
+    LogIn("manual_multi");
+    // A newcomer's first hunt of this kind, as the lessons show it.
+    Preferences::SetInt(AMinigame::matchNumberKey, 0);
+    Hunting().SetNextAnimals({"cervus_canadensis", "vulpes_vulpes"});
+    StartHunt();
+    Play({"seconds 1"});
+    Ref<Animal> fox;
+    for (const Ref<Animal>& animal : Scenes::FindAll<Animal>())
+        if (animal->AnimalModel()->Id() == "vulpes_vulpes") fox = animal;
+    fox->pathFollow->DestroyComponent();
+    Play({"frames 2"});
+    const SceneObject& camera = Manager::m.cameraManager->locationCamera->Host();
+    fox->Host().SetPosition(camera.Position() + camera.Forward() * 20.0f + camera.Right() * 30.0f);
+    const SceneObject& rig = Manager::m.cameraManager->playerPositioner->Host();
+    const Vec3 before = rig.Euler();
+    Ref<Animal> elk;
+    for (const Ref<Animal>& animal : Scenes::FindAll<Animal>())
+        if (animal != fox) elk = animal;
+    const Vec3 elkWas = elk->Host().Position();
+    // The fox out of sight to the right has its paw at the edge; a tap on it, as on a button, turns nothing.
+    Play({"frames 2", "expect-visible indicators/right/animal1", "expect A paw at the edge shows more that way",
+          "press 0.79 0.39", "release", "seconds 10", "expect Press on the left and drag to aim",
+          "expect-no Pick an animal"});
+    // Only the sway moves it, by a degree or so: the fox stands more than 50 degrees away.
+    EXPECT_LT(std::abs(DeltaAngle(before.y, rig.Euler().y)), 3);
+    EXPECT_LT(std::abs(DeltaAngle(before.x, rig.Euler().x)), 3);
+    // What changes meanwhile is where the animals are: they walk on, in and out of the scope.
+    EXPECT_GT(glm::distance(elkWas, elk->Host().Position()), 1);
 }
 
 TEST_F(HuntTest, ALostIntroHuntGoesOnToTheMainWindow) {
@@ -680,7 +743,7 @@ TEST_F(HuntTest, ATutorialShotBesideTheAnimalSaysWhyAndTheOneThatItCallsForLands
     AwaitMinigame();
     ASSERT_TRUE(AMinigame::IsTutorial());
     Play({"press 0.3 0.6", "move 0.3 0.1", "seconds 1.5", "release", "tap shootButton",
-          "expect Nothing was fired: the crosshair was not on the animal",
+          "expect Nothing was fired: from there the shot would have missed",
           "expect-server received MinigameResultSubmitRequest => 0"});
     // From then on the newcomer shoots only when the top line says so.
     int presses = 1;
