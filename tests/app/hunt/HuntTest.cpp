@@ -457,7 +457,7 @@ TEST_F(HuntTest, TheRedRingFlashesAsTheCrosshairReachesTheHead) {
     };
     const Vec2 thumb{0.2f, 0.6f};
     Play({fmt::format("press {} {}", thumb.x, thumb.y), "seconds 1"});
-    Play({"expect It flashes as you reach the head"});
+    Play({"expect The ring flashes near the head"});
     const GameplayRing& ring = hud.gameplayRingBlinkerFollow;
     const auto isAtTheHead = [&] {
         return glm::length(hud.RecalculateDistanceFromHead()) <
