@@ -72,9 +72,17 @@ Vec2 ManualAimHUD::PlaceRingsOn(const SceneObject& organ) const {
     goal->SetAnchoredPosition(offset);
     // Beyond the scope's glass the rings would stand on the blurred surround, on an animal that the scope does not
     // show.
-    const Canvas& canvas = *GetComponent<Canvas>();
-    SetActive(goal, glm::length(offset) <= scopeRadius * canvas.PixelSize().y / canvas.ScaleFactor() / 2);
+    SetActive(goal, IsOnGlass(offset));
     return offset;
+}
+
+bool ManualAimHUD::IsHeadOnGlass(Ref<Animal> animal) const {
+    return animal && IsOnGlass(OffsetFromCrosshair(*animal->head));
+}
+
+bool ManualAimHUD::IsOnGlass(Vec2 offset) const {
+    const Canvas& canvas = *GetComponent<Canvas>();
+    return glm::length(offset) <= scopeRadius * canvas.PixelSize().y / canvas.ScaleFactor() / 2;
 }
 
 void ManualAimHUD::SetZoom(float zoom) {

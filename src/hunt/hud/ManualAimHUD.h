@@ -29,8 +29,8 @@ public:
     /// From 0 to 1; it sets the rings' radius.
     void SetZoom(float zoom);
     float GoalRadius() const { return gameplayRingGoal.CurrentRadius(); }
-    /// Whether the rings stand where they were last placed, on the scope's glass.
-    bool AreRingsShown() const { return goal->Host().IsActive(); }
+    /// Whether the animal's head, where the rings go, is on the scope's glass.
+    bool IsHeadOnGlass(Ref<Animal> animal) const;
     void BlinkGoal() { Blink(gameplayRingBlinkerFollow); }
     void ShowNotification(std::string textId) const { notification->Show(std::move(textId)); }
     /// After a shot that the tutorial forgave: whether one now would strike an animal.
@@ -43,6 +43,7 @@ private:
     void OnMinigameActivation() override;
     void OnFrame() override;
     Vec2 PlaceRingsOn(const SceneObject& organ) const;
+    bool IsOnGlass(Vec2 offset) const;
 
     Ref<MinigameInput> input;
     /// Anchored to the middle of the screen; it carries the rings.

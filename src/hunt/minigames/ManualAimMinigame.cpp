@@ -65,10 +65,10 @@ void ManualAimMinigame::OnFrame() {
     UpdateShotAdvice(underCrosshair);
     if (const Ref<Animal> closest = underCrosshair ? underCrosshair : GetClosestAnimal()) {
         const float angle = underCrosshair ? 0 : AngleFromCrosshair(closest);
-        const bool isInside = glm::length(gameHUD->RecalculateDistanceFromHead(closest)) < gameHUD->GoalRadius();
-        if (isInside != std::exchange(isInsideRing, isInside)) gameHUD->BlinkGoal();
         UpdateSonar(closest, angle);
         if (isActivated) UpdateZoom(angle);
+        const bool isInside = glm::length(gameHUD->RecalculateDistanceFromHead(closest)) < gameHUD->GoalRadius();
+        if (isInside != std::exchange(isInsideRing, isInside)) gameHUD->BlinkGoal();
     }
     if (!isActivated && gameHUD->IsInputPressed(settings->inputDeadzone)) Activate();
     if (isActivated) UpdateAim();
@@ -87,7 +87,7 @@ void ManualAimMinigame::UpdateSonar(Ref<Animal> closest, float angle) {
     if (angle > settings->sonarMaxAngle) {
         // The card names the animal that the rings stand on while the scope shows them, beyond the sonar's reach too:
         // it went blank while the player panned with an animal in sight.
-        if (!gameHUD->AreRingsShown()) {
+        if (!gameHUD->IsHeadOnGlass(closest)) {
             gameHUD->common->HideAnimal();
             namedAnimal = {};
         } else if (closest != std::exchange(namedAnimal, closest)) {
