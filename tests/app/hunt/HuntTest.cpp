@@ -716,8 +716,8 @@ TEST_F(HuntTest, TheBalanceHuntsSummarySaysHowLongThePointerWasInTheGreen) {
     ASSERT_TRUE(hold);
     EXPECT_FALSE(AMinigame::LastShot());
     EXPECT_THAT(Texts("shotCaption"),
-                testing::ElementsAre(
-                    fmt::format("From its size; {}% of the green time that keeps them all", RoundToInt(*hold * 100))));
+                testing::ElementsAre(fmt::format("Points from its size; {}% in the green, 100% keeps them all",
+                                                 RoundToInt(*hold * 100))));
 }
 
 TEST_F(HuntTest, ANewcomerWinsACommonAnimalByWhatTheScreenSaysWithinThreeTries) {
