@@ -29,7 +29,7 @@ struct LocalServer::Parts {
           game(catalogue, accounts, clock, options, Network::IsLoopback(options.address)),
           gameEndpoint(game, clock),
           contentEndpoint(catalogue, game.Steered()),
-          network(options.certificateFile, options.keyFile) {}
+          network(options.certificateFile, options.keyFile, options.limits) {}
 
     const ServerOptions options;
     const engine::Clock& clock;

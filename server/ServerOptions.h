@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "server/transport/Network.h"
+
 namespace server {
 
 /// An option that names what the content does not have. The server refuses it, in one sentence, before it listens.
@@ -42,6 +44,8 @@ struct ServerOptions {
     std::optional<uint32_t> seed;
     /// Off for a manual clock: timed things then happen only at a request and in `LocalServer::RunDue`.
     bool keepsTime = true;
+    /// What a peer may hold of the server, in connections and in time for a message to arrive whole.
+    NetworkLimits limits;
 };
 
 }  // namespace server

@@ -62,7 +62,16 @@ int main(int argc, char** argv) {
                                ->check(CLI::ExistingFile)
                                ->needs(certificate));
         flags.add_flag("--debug", options.debug, "Honour the debug console's grants");
+        flags.add_option("--max-connections", options.limits.maxConnections, "Connections held open at once")
+            ->check(CLI::Range(size_t{1}, size_t{100'000}))
+            ->capture_default_str();
+        double frameSeconds = std::chrono::duration<double>(options.limits.frameDeadline).count();
+        flags.add_option("--frame-seconds", frameSeconds, "How long a frame that has begun may take to arrive whole")
+            ->check(CLI::Range(0.1, 3600.0))
+            ->capture_default_str();
         flags.parse(argc, argv);
+        options.limits.frameDeadline =
+            std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(frameSeconds));
 
         // Blocked before the server's thread starts, so that only the wait below receives them.
         sigset_t stopSignals;

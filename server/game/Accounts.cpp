@@ -189,7 +189,8 @@ LoginReply Describe(const Turn& turn) {
     reply.set_lingrove_hash(turn.catalogue.TextsHash());
     reply.set_minigame(MinigameOf(turn));
     reply.set_name_change_available(!player.has_changed_name());
-    reply.set_privacy_policy_accepted(player.privacy_accepted());
+    // A start cut short during the intro asks for consent again, which is what brings the intro back.
+    reply.set_privacy_policy_accepted(player.privacy_accepted() && !player.intro_under_way());
     reply.set_ask_for_rate(!player.has_rated());
     for (const Prey& prey : player.preys()) reply.add_current_preys(prey.animal_id());
     for (const auto& [id, location] : turn.content.locations) {
@@ -207,10 +208,21 @@ LoginReply Describe(const Turn& turn) {
 }
 
 AcceptPrivacyPolicyReply AcceptPrivacyPolicy(Turn& turn, const AcceptPrivacyPolicyRequest&) {
-    // The intro hunt follows, which the client plays, pays and counts without a word to us. Its prey is the animal of
-    // the first lure.
-    if (!turn.player.privacy_accepted() && turn.content.settings.isIntroEnabled) hunts::EnterIntro(turn);
+    // The intro hunt follows, which the client plays, pays and counts without a word to us. It is entered once the
+    // client has come through it to the main screen; a start that ends before then plays it again.
+    const bool isNewcomer = !turn.player.privacy_accepted() || turn.player.intro_under_way();
+    turn.player.set_intro_under_way(isNewcomer && turn.content.settings.isIntroEnabled);
     turn.player.set_privacy_accepted(true);
+    return {};
+}
+
+TimeElapsedSampleInfoReply NoteStartStage(Turn& turn, const TimeElapsedSampleInfoRequest& request) {
+    // Sent once in a run, when the main screen first shows after the consent: the intro, played, skipped or not
+    // loaded, has then been paid and counted by the client.
+    if (request.type() == "GAME_LOADED_FIRST_TIME_MAIN_WINDOW" && turn.player.intro_under_way()) {
+        turn.player.set_intro_under_way(false);
+        hunts::EnterIntro(turn);
+    }
     return {};
 }
 

@@ -141,7 +141,7 @@ const Table& Handlers() {
         Route(Acknowledge<ShopItemOfferedRequest, ShopItemOfferedReply>),
         Route(Acknowledge<OneSignalSetUserIdRequest, OneSignalSetUserIdReply>),
         Route(Acknowledge<FrameRateSampleRequest, FrameRateSampleReply>),
-        Route(Acknowledge<TimeElapsedSampleInfoRequest, TimeElapsedSampleInfoReply>),
+        Route(accounts::NoteStartStage),
         Route(Acknowledge<ClientSubmitRequest, ClientSubmitReply>),
         Route(Acknowledge<UrlMeasureTimeRequest, UrlMeasureTimetReply>),
     };

@@ -124,6 +124,7 @@ public:
             try {
                 size_t size = 0;
                 const std::optional<vantel::Frame> frame = FrameCodec::Decode(received, size);
+                link.HoldsPart(!frame && !received.empty());
                 if (!frame) return;
                 received.erase(0, size);
                 current->Receive(*frame);

@@ -52,19 +52,22 @@ struct Network::State {
     void Repeat(asio::steady_timer& timer, std::chrono::milliseconds period, std::function<void()> action);
     void ReportIfWritten();
 
+    NetworkLimits limits;
     std::optional<asio::ssl::context> tls;
     asio::io_context io{1};
     std::list<Listener> listeners;
     std::list<asio::steady_timer> timers;
     std::set<std::shared_ptr<SocketLink>> links;
     std::vector<std::promise<void>> awaitingWrites;
+    /// So that a flood of refused connections says so once, not once each.
+    bool isFull = false;
     std::thread thread;
 };
 
 class Network::SocketLink final : public Link, public std::enable_shared_from_this<SocketLink> {
 public:
     SocketLink(State& network, tcp::socket accepted)
-        : network(network), socket(std::move(accepted)), deadline(network.io, linkDeadline) {}
+        : network(network), socket(std::move(accepted)), deadline(network.io, linkDeadline), frameTimer(network.io) {}
 
     void Open(Endpoint& endpoint) {
         handler = endpoint.Accept(*this);
@@ -93,6 +96,23 @@ public:
 
     void KeepOpen() override { keptOpen = true; }
 
+    void HoldsPart(bool holds) override {
+        if (holds == holdsPart || closed) return;
+        holdsPart = holds;
+        // A wait that has already run out may still be queued when the part is completed: it must not count.
+        ++partsHeld;
+        if (!holds) {
+            frameTimer.cancel();
+            return;
+        }
+        frameTimer.expires_after(network.limits.frameDeadline);
+        frameTimer.async_wait([self = shared_from_this(), round = partsHeld](error_code cancelled) {
+            if (cancelled || self->closed || self->partsHeld != round) return;
+            engine::Log::Warning("The server closes a connection whose frame did not arrive whole in time");
+            self->Close();
+        });
+    }
+
     void Finish() override {
         finishing = true;
         if (outgoing.empty()) Close();
@@ -105,6 +125,7 @@ public:
         socket.shutdown(tcp::socket::shutdown_both, ignored);
         socket.close(ignored);
         deadline.cancel();
+        frameTimer.cancel();
         handler->OnClosed();
         network.links.erase(self);
         network.ReportIfWritten();
@@ -149,10 +170,13 @@ private:
     tcp::socket socket;
     std::optional<asio::ssl::stream<tcp::socket&>> secure;
     asio::steady_timer deadline;
+    asio::steady_timer frameTimer;
     std::unique_ptr<LinkHandler> handler;
     std::array<char, 4096> incoming{};
     std::deque<std::string> outgoing;
     bool keptOpen = false;
+    bool holdsPart = false;
+    int partsHeld = 0;
     bool finishing = false;
     bool closed = false;
 };
@@ -165,6 +189,15 @@ void Network::State::AcceptNext(Listener& listener) {
             return;
         }
         AcceptNext(listener);
+        if (links.size() >= limits.maxConnections) {
+            if (!std::exchange(isFull, true)) {
+                engine::Log::Warning("The server refuses connections beyond {} at once", limits.maxConnections);
+            }
+            error_code ignored;
+            socket.close(ignored);
+            return;
+        }
+        isFull = false;
         const auto link = std::make_shared<SocketLink>(*this, std::move(socket));
         links.insert(link);
         link->Open(listener.endpoint);
@@ -184,8 +217,10 @@ void Network::State::ReportIfWritten() {
     for (std::promise<void>& waiter : std::exchange(awaitingWrites, {})) waiter.set_value();
 }
 
-Network::Network(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile)
+Network::Network(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
+                 NetworkLimits limits)
     : state(std::make_unique<State>()) {
+    state->limits = limits;
     if (certificateFile.empty()) return;
     asio::ssl::context& tls = state->tls.emplace(asio::ssl::context::tls_server);
     SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);

@@ -17,6 +17,9 @@ public:
 
     virtual void Send(std::string bytes) = 0;
     virtual void KeepOpen() = 0;
+    /// Whether the handler holds the start of a frame. From the moment it does, the rest has to arrive within the
+    /// network's `frameDeadline`, or the link is closed: the whole of it, however slowly the bytes trickle in.
+    virtual void HoldsPart(bool holds) = 0;
     /// Stops reading, and closes when everything is written.
     virtual void Finish() = 0;
     virtual void Close() = 0;
@@ -39,11 +42,19 @@ public:
     virtual std::unique_ptr<LinkHandler> Accept(Link& link) = 0;
 };
 
+/// What the network lets its peers hold.
+struct NetworkLimits {
+    /// Open links of all ports together; beyond them a new connection is closed as soon as it is accepted.
+    size_t maxConnections = 256;
+    /// How long a link may hold the start of a frame before the rest has come.
+    std::chrono::milliseconds frameDeadline{20'000};
+};
+
 /// The server's sockets and its one thread. Handlers, timers and calls all run there, so nothing needs a lock.
 class Network {
 public:
     /// With a certificate, every link speaks TLS.
-    Network(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile);
+    Network(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile, NetworkLimits limits);
     ~Network();
 
     /// Whether the text is an IPv4 or IPv6 address.

@@ -34,8 +34,8 @@ TEST_F(ServerTest, LoginHoldsAllThatTheClientReliesOn) {
 
 TEST_F(ServerTest, KeepsAccountsOverARestartWithoutStoringTheirIds) {
     const LoginReply before = LogIn();
-    Ask<AcceptPrivacyPolicyReply>(AcceptPrivacyPolicyRequest());
-    Ask<AcceptPrivacyPolicyReply>(AcceptPrivacyPolicyRequest());
+    ComeThroughTheIntro();
+    ComeThroughTheIntro();
     EXPECT_TRUE(Ask<ChangeNameReply>(Make<ChangeNameRequest>("new_name: ' '")).name_change_available());
     EXPECT_FALSE(Ask<ChangeNameReply>(Make<ChangeNameRequest>("new_name: 'Ada'")).name_change_available());
     EXPECT_FALSE(Ask<ChangeNameReply>(Make<ChangeNameRequest>("new_name: 'Bob'")).name_change_available());
@@ -52,6 +52,31 @@ TEST_F(ServerTest, KeepsAccountsOverARestartWithoutStoringTheirIds) {
     const auto stats = Ask<GetPlayerProfileStatsReply>(GetPlayerProfileStatsRequest()).player_stats();
     EXPECT_THAT(stats, Contains(Property(&PlayerStatInfo::value, fmt::format("{}:1", elk)))) << "and its prey counts";
     EXPECT_EQ(log.Count(authId), 0);
+}
+
+TEST_F(ServerTest, TheIntroComesBackUntilTheClientIsThroughItAndOnlyThenCounts) {
+    const int coins = LogIn().soft_currency();
+    const auto elks = [&] {
+        const auto stats = Ask<GetPlayerProfileStatsReply>(GetPlayerProfileStatsRequest()).player_stats();
+        return std::ranges::count(stats, fmt::format("{}:1", elk), &PlayerStatInfo::value);
+    };
+    // Cut short twice: in its scenes, then in its hunt after the client's other reports of its start.
+    for (const char* lastReport : {"", "GAME_LOADED_FIRST_TIME"}) {
+        Ask<AcceptPrivacyPolicyReply>(AcceptPrivacyPolicyRequest());
+        Ask<TimeElapsedSampleInfoReply>(Make<TimeElapsedSampleInfoRequest>(fmt::format("type: '{}'", lastReport)));
+        const LoginReply next = LogIn();
+        EXPECT_FALSE(next.privacy_policy_accepted()) << "so the consent, and with it the intro, comes again";
+        EXPECT_EQ(next.soft_currency(), coins);
+        EXPECT_EQ(next.best_hunts_size(), 0);
+        EXPECT_EQ(elks(), 0);
+    }
+    ComeThroughTheIntro();
+    ComeThroughTheIntro();
+    const LoginReply through = LogIn();
+    EXPECT_TRUE(through.privacy_policy_accepted());
+    EXPECT_EQ(through.soft_currency(), coins + 50) << "once";
+    EXPECT_EQ(through.best_hunts_size(), 1);
+    EXPECT_EQ(elks(), 1);
 }
 
 TEST_F(ServerTest, RestoresALinkedAccountUnlessStrangersCanReachIt) {

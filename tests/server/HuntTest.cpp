@@ -123,7 +123,7 @@ TEST_F(ServerTest, PaysOnlyTheHuntsThatTheClientAddsUp) {
 TEST_F(ServerTest, TheIntroIsTodaysFirstRewardedHuntAndTheFirstCatchOfItsAnimal) {
     LogIn();
     server->Command(fmt::format("prey {}", elk));
-    Ask<AcceptPrivacyPolicyReply>(AcceptPrivacyPolicyRequest());
+    ComeThroughTheIntro();
     const auto intro = Last<BestHuntUpdate>();
     EXPECT_EQ(intro.animal_id(), elk);
     EXPECT_EQ(intro.hunt().score(), 234);

@@ -114,6 +114,11 @@ std::vector<std::string> ServerTest::PushTypes() {
     return types;
 }
 
+void ServerTest::ComeThroughTheIntro() {
+    Ask<AcceptPrivacyPolicyReply>(AcceptPrivacyPolicyRequest());
+    Ask<TimeElapsedSampleInfoReply>(Make<TimeElapsedSampleInfoRequest>("type: 'GAME_LOADED_FIRST_TIME_MAIN_WINDOW'"));
+}
+
 void ServerTest::ForgetPushes() {
     Drain();
     client->pushes.clear();

@@ -105,6 +105,8 @@ protected:
     }
 
     void ForgetPushes();
+    /// Gives consent and reports, as the client does, the first main screen after it: the intro is behind.
+    void ComeThroughTheIntro();
     MinigameResultSubmitReply Hunt(const std::string& result = "success: true combo: 0.6");
     void Claim(const GrantedItemPackInfo& pack);
 

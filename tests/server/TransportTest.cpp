@@ -1,7 +1,10 @@
+#include <poll.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <thread>
 
 #include "core/content/json/Json.h"
 #include "engine/assets/Resources.h"
@@ -90,6 +93,77 @@ TEST_F(ServerTest, BrokenInputClosesOnlyItsOwnConnection) {
         EXPECT_EQ(stranger.ReadSome(), "");
     }
     Ask<Pong>(Ping());
+}
+
+/// Whether the server has closed the connection, waiting at most `patience` for it.
+bool IsClosedWithin(const vantel::Peer& peer, std::chrono::milliseconds patience) {
+    pollfd watched{.fd = peer.Descriptor(), .events = POLLIN};
+    if (poll(&watched, 1, static_cast<int>(patience.count())) <= 0) return false;
+    char byte = 0;
+    return recv(peer.Descriptor(), &byte, 1, MSG_DONTWAIT) <= 0;
+}
+
+TEST_F(ServerTest, AFrameThatHasBegunMustArriveWholeInTime) {
+    options.limits.frameDeadline = 400ms;
+    StartServer();
+    LogIn();
+    const auto ping = [](int sequenceNo) {
+        return vantel::FrameCodec::Encode({MessageCodeMap::GetCode<Ping>(), sequenceNo, sequenceNo + 1, ""});
+    };
+
+    // A frame in two pieces within the deadline is answered, and so is the next one after a pause longer than it.
+    TestClient slow(server->Port());
+    slow.socket->Write(ping(1).substr(0, 5));
+    std::this_thread::sleep_for(100ms);
+    slow.socket->Write(ping(1).substr(5));
+    EXPECT_EQ(slow.socket->ReadFrame().value_or(vantel::Frame()).requestNo, 2);
+    std::this_thread::sleep_for(600ms);
+    slow.socket->Write(ping(2));
+    EXPECT_EQ(slow.socket->ReadFrame().value_or(vantel::Frame()).requestNo, 3);
+
+    // One that claims 100,000 bytes and sends one, and one that keeps trickling: both are cut off at the deadline.
+    std::string header(vantel::FrameCodec::fixedLength, '\0');
+    vantel::FrameCodec::PutBytes(header, 0, 100'000 << 12 | MessageCodeMap::GetCode<Ping>());
+    TestClient stalled(server->Port());
+    stalled.socket->Write(header + "x");
+    TestClient trickling(server->Port());
+    trickling.socket->Write(header);
+    const auto start = std::chrono::steady_clock::now();
+    bool isCut = false;
+    for (int byte = 0; byte < 40 && !isCut; ++byte) {
+        trickling.socket->Write("x");
+        isCut = IsClosedWithin(*trickling.socket, 50ms);
+    }
+    EXPECT_TRUE(isCut) << "a byte every 50 ms keeps the frame held";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+    EXPECT_TRUE(IsClosedWithin(*stalled.socket, 1s));
+    EXPECT_EQ(log.Count("did not arrive whole in time"), 2);
+    Ask<Pong>(Ping());
+}
+
+TEST_F(ServerTest, HoldsNoMoreConnectionsThanItsCap) {
+    options.limits.maxConnections = 3;
+    StartServer();
+    LogIn();
+    std::vector<TestClient> others;
+    for (int more = 0; more < 2; ++more) others.emplace_back(server->Port());
+    // Beyond the cap a connection is closed at once, upgraded or not, and the ones held go on.
+    vantel::Peer refused = vantel::Peer::ConnectTo(server->Port());
+    EXPECT_TRUE(IsClosedWithin(refused, 2s));
+    EXPECT_THROW(TestClient{server->Port()}, std::runtime_error);
+    Ask<Pong>(Ping());
+
+    // A connection that ends makes room for another.
+    others.pop_back();
+    EXPECT_TRUE(vantel::Eventually([&] {
+        try {
+            others.emplace_back(server->Port());
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }));
+    EXPECT_EQ(log.Count("refuses connections beyond 3"), 1) << "once for the whole flood";
 }
 
 TEST_F(ServerTest, ServesContentAndTextsButNoOtherFile) {

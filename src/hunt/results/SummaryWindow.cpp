@@ -36,6 +36,7 @@ void SummaryWindow::Setup(const MinigameResultSubmitReply& minigameResult) {
     weightDisplayer->SetInitialAndTarget(0, static_cast<float>(score.weight()));
     pointsDisplayer->SetInitialAndTarget(0, static_cast<float>(score.score()));
     SetShot();
+    sizeCaption->SetActive(!Manager::m.huntingManager->IsIntroGameplay());
     SetSoft(minigameResult);
     SetBadges(minigameResult);
     if (minigameResult.has_result()) return SetAnimal(score.animal_id());

@@ -42,6 +42,8 @@ private:
     Ref<AnimatedAmountDisplayer> weightDisplayer;
     Ref<AnimatedAmountDisplayer> pointsDisplayer;
     Ref<Localizer> shotCaption;
+    /// What the stars mean; the intro's fixed figures are not of that measure.
+    Ref<SceneObject> sizeCaption;
     Ref<AnimatedAmountDisplayer> coinsDisplayer;
     Ref<Localizer> coinsRewardMax;
     /// Its right anchor is the share of today's rewarded hunts.
@@ -65,7 +67,7 @@ private:
     std::vector<Ref<SummaryBadge>> summaryBadges;
     size_t currentBadge = 0;
 
-    VANTEL_FIELDS(SummaryWindow, ResultWindow, starsPanel, weightDisplayer, pointsDisplayer, shotCaption,
+    VANTEL_FIELDS(SummaryWindow, ResultWindow, starsPanel, weightDisplayer, pointsDisplayer, shotCaption, sizeCaption,
                   coinsDisplayer, coinsRewardMax, coinsProgressFill, animalName, animalRarity, animalPicture,
                   continueButton, starAnimationDelay, softTooltip, animator, tapToSpeedButton, badgeParent, scoreParts,
                   animalParts);

@@ -17,6 +17,7 @@
 #include "screens/duels/DuelSummaryWindow.h"
 #include "screens/duels/OpponentStateReporter.h"
 #include "screens/lures/LureCard.h"
+#include "ui/texts/Localizer.h"
 #include "ui/texts/Timer.h"
 #include "ui/windows/WindowManager.h"
 
@@ -70,7 +71,13 @@ void DuelWindow::OnFrame() {
     for (const Ref<Animator>& animator : {timerAnimator, coveredTimerAnimator})
         animator->SetBool("TimeEnd", timeLeft.count() <= animateTimerSeconds);
     SetActive(forfeitButton, duel->IsConcedeAvailable());
-    SetActive(coveredTimerAnimator, Manager::m.windowManager->IsCurrentWindow<AGameHUD>());
+    const bool isCovered = Manager::m.windowManager->IsCurrentWindow<AGameHUD>();
+    SetActive(coveredTimerAnimator, isCovered);
+    // The server still counts a hunt that was under way at the end, for a while: "0sec" alone reads as if it did not.
+    const bool isTimeUp = isFinished || timeLeft.count() <= 0;
+    coveredTimeUp->SetActive(isCovered && isTimeUp);
+    const std::string_view says = isFinished ? "duel_time_up_over" : "duel_time_up_hunt";
+    if (coveredTimeUpText->Id() != says) coveredTimeUpText->SetId(std::string(says));
 }
 
 void DuelWindow::ShowLures() {

@@ -17,6 +17,7 @@ namespace vantel {
 class BuffSelector;
 class DuelPlayerPanel;
 class DuelState;
+class Localizer;
 class LureCard;
 class OpponentStateReporter;
 class Timer;
@@ -57,6 +58,9 @@ private:
     /// The countdown again, small, for while a hunt's display covers the rest: the hunt is drawn over this window.
     Ref<Timer> coveredTimer;
     Ref<Animator> coveredTimerAnimator;
+    /// Beneath it once the time is up: whether the hunt under way still counts, or the duel is over.
+    Ref<SceneObject> coveredTimeUp;
+    Ref<Localizer> coveredTimeUpText;
     Ref<BuffSelector> buffSelector;
     Ref<Animator> lureCardSwapAnimator, timerAnimator;
     Ref<AnimationEventDispather> lureCardSwapEventListener;
@@ -75,9 +79,9 @@ private:
     bool isFinished = false;
 
     VANTEL_FIELDS(DuelWindow, Window, playerPanel, opponentPanel, opponentStateReporter, timer, coveredTimer,
-                  coveredTimerAnimator, buffSelector, lureCardSwapAnimator, lureCardSwapEventListener, timerAnimator,
-                  currentLure, otherLure, huntButton, forfeitButton, swapLureButton, upgradeLureButton,
-                  animateTimerSeconds, duelContainer);
+                  coveredTimerAnimator, coveredTimeUp, coveredTimeUpText, buffSelector, lureCardSwapAnimator,
+                  lureCardSwapEventListener, timerAnimator, currentLure, otherLure, huntButton, forfeitButton,
+                  swapLureButton, upgradeLureButton, animateTimerSeconds, duelContainer);
 };
 
 /// Asks before a duel is given up, and closes by itself when the duel ends meanwhile.
