@@ -3,6 +3,7 @@
 #include "core/util/ExtensionMethods.h"
 #include "hunt/flows/HuntingManager.h"
 #include "hunt/minigames/Minigame.h"
+#include "meta/Common.h"
 
 namespace vantel {
 namespace {
@@ -33,10 +34,16 @@ void NewGameHUD::OnProgressUpdate(float fill, bool isInComboZone) {
 
 void NewGameHUD::ShowWhereToSlide(bool isInComboZone) {
     // The slider moves the pointer its own way, and the animal pulls it off: a player who is not told so holds the
-    // slider still and loses.
-    std::string hint = isInComboZone            ? "hunt_hint_balance"
-                       : pointerPosition < 0.5f ? "hunt_hint_balance_left"
-                                                : "hunt_hint_balance_right";
+    // slider still and loses. In the red the hunt is about to be lost, and "it fires at full zoom" would promise a
+    // shot that does not come.
+    const bool isLeft = pointerPosition < 0.5f;
+    const bool isInRed = std::abs(pointerPosition - 0.5f) > 0.5f - meta::Content().minigame.failZoneSize;
+    std::string hint = isLeft ? "hunt_hint_balance_left" : "hunt_hint_balance_right";
+    if (isInComboZone) {
+        hint = "hunt_hint_balance";
+    } else if (isInRed && !AMinigame::IsTutorial()) {
+        hint = isLeft ? "hunt_hint_balance_red_left" : "hunt_hint_balance_red_right";
+    }
     if (aimingHint->Id() != hint) aimingHint->SetId(std::move(hint));
 }
 

@@ -11,6 +11,7 @@ public:
     void OnMinigameFinished(bool isSuccess) override;
 
     void SetComboPercentage(float combo) const { comboGauge->SetCombo(combo); }
+    void ShowNotification(std::string textId) const { notification->Show(std::move(textId)); }
 
 private:
     /// The tutorial's tooltip at one end of the bar.
@@ -40,6 +41,7 @@ private:
     Ref<ZoomGauge> zoomGauge;
     Ref<ComboGauge> comboGauge;
     Ref<TutorialHints> hints;
+    Ref<HuntNotification> notification;
     Warning ftueTooltipFailLeft;
     Warning ftueTooltipFailRight;
     Ref<Localizer> aimingHint;
@@ -48,7 +50,7 @@ private:
     float pointerPosition = 0;
 
     VANTEL_FIELDS(NewGameHUD, PointerHUD, lockSpeed, pointerScale, pointerScaler, comboZoneAnimators, failFillImages,
-                  zoomGauge, comboGauge, hints, ftueTooltipFailLeft, ftueTooltipFailRight, aimingHint);
+                  zoomGauge, comboGauge, hints, notification, ftueTooltipFailLeft, ftueTooltipFailRight, aimingHint);
 };
 
 }  // namespace vantel

@@ -63,6 +63,7 @@ void ShakeHUD::ShowStartHuntUI(const AnimalModel* animal) {
     lastAnimalHeartScreenPos.reset();
     pixelDiffFromCenter = RecalculateDistanceFromHeart();
     shootingStartTime.reset();
+    countdownStartTime.reset();
     shootButton->SetInteractable(false);
     zoomComboAnimator->SetTrigger("Hide");
     SetInputShown(true);
@@ -192,7 +193,17 @@ void ShakeHUD::ShowShotAdvice(bool isOnTarget) const {
 float ShakeHUD::ShootTimeRemaining() const {
     // The tutorial's shot does not run out: its last seconds must not darken the screen as if it did.
     if (AMinigame::IsTutorial()) return settings->timeToShoot;
-    return settings->timeToShoot - static_cast<float>(Time::Unscaled() - shootingStartTime.value_or(Time::Unscaled()));
+    return settings->timeToShoot - static_cast<float>(Time::Unscaled() - countdownStartTime.value_or(Time::Unscaled()));
+}
+
+void ShakeHUD::UpdateShootCountdown() {
+    // The ring fills while the player lets go to read, and READY may come unseen: seconds that ran from then would
+    // run out before the player looks back. They start once the count stands under the grown heart and the player
+    // aims again.
+    if (countdownStartTime || !shootingStartTime) return;
+    const bool hasHeartGrown =
+        skipsRingResize || Time::Unscaled() - *shootingStartTime >= settings->bumpUpHeartDuration;
+    if (hasHeartGrown && IsInputPressed()) countdownStartTime = Time::Unscaled();
 }
 
 void ShakeHUD::OnImmediateGui() {
@@ -230,12 +241,14 @@ void ShakeHUD::UpdateCrosshair() {
 void ShakeHUD::UpdateShootHint() {
     // The tutorial's shot does not run out, so there is nothing to count.
     const int secondsLeft = AMinigame::IsTutorial() ? -1 : std::max(0, CeilToInt(ShootTimeRemaining()));
-    if (shootHintSeconds == secondsLeft) return;
-    shootHintSeconds = secondsLeft;
+    // A player who holds on sees the seconds that will count; one who let go is told that a press starts them.
+    const bool isCounting = countdownStartTime || IsInputPressed();
+    if (shootHintSeconds == std::pair(secondsLeft, isCounting)) return;
+    shootHintSeconds = {secondsLeft, isCounting};
     if (secondsLeft < 0) {
         aimingHint->SetId("hunt_hint_shake_shoot_untimed");
     } else {
-        aimingHint->SetText("hunt_hint_shake_shoot", secondsLeft);
+        aimingHint->SetText(isCounting ? "hunt_hint_shake_shoot" : "hunt_hint_shake_shoot_press", secondsLeft);
     }
 }
 

@@ -60,6 +60,8 @@ public:
     void StartShooting(bool omitRingResizeAnimation);
     /// In real seconds; the tutorial's time stands still.
     float ShootTimeRemaining() const;
+    /// Starts the seconds to shoot once the heart has grown and the player presses to aim at it.
+    void UpdateShootCountdown();
     void ShowNotification(std::string textId) const { notification->Show(std::move(textId)); }
     /// After a shot that the tutorial forgave: whether one now would strike the animal.
     void ShowShotAdvice(bool isOnTarget) const;
@@ -125,12 +127,14 @@ private:
     Color goodComboLabelColor;
     size_t currentInputIndex = 0;
     std::optional<double> shootingStartTime;
+    std::optional<double> countdownStartTime;
     bool skipsRingResize = false;
     float goalDistanceAtShooting = 0;
     float visualRingSize = 0;
     float progress = 0;
     float zoom = 0;
-    std::optional<int> shootHintSeconds;
+    /// The seconds last said, and whether they were already counting.
+    std::optional<std::pair<int, bool>> shootHintSeconds;
     bool crossHairInsideRing = false;
     bool minigameActivated = false;
     bool isFollow = false;

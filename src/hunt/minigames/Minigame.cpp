@@ -78,6 +78,9 @@ Routine Minigame::CountDownToFailure() {
         failPercentage = ShareOfHitPoints(static_cast<float>(Time::Now() - start), allowed);
         co_await NextFrame{};
     }
+    // The fail camera that follows fires a shot astray, which reads as the shot that full zoom promised: the word
+    // says at once that the hunt is lost, and why.
+    gameHUD->ShowNotification("minigame_balance_red");
     FireOnLoss("hunt_failed_balance");
 }
 

@@ -120,6 +120,7 @@ void ShakeMinigame::UpdateLosing() {
 }
 
 void ShakeMinigame::UpdateShootingTime() {
+    gameHUD->UpdateShootCountdown();
     const float remaining = gameHUD->ShootTimeRemaining();
     gameHUD->SetFailRingAlpha(0);
     gameHUD->SetNegativeVignetting(InverseLerp(lastSeconds, 0, remaining) * lastSecondsVignette);

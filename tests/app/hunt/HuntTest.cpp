@@ -689,13 +689,13 @@ TEST_F(HuntTest, TheShakeHuntsHintGivesTheSecondsOfItsSettingsAndNoneInTheLesson
     LogIn("shake");
     Hunting().Gameplay()->SettingsAs<ShakeGameplaySettings>()->timeToShoot = 9;
     StartHunt();
-    Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5",
-          "expect Stay in the ring until it is full, then shoot within 9 s", "hunt miss", "home"});
+    Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5", "expect Keep pressing: stay in the ring until it is full,",
+          "expect then shoot within 9 s", "hunt miss", "home"});
 
     Preferences::SetInt(AMinigame::matchNumberKey, 0);
     StartHunt();
-    Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5", "expect Stay in the ring until it is full, then shoot",
-          "expect-no seconds"});
+    Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5", "expect Keep pressing: stay in the ring until it is full,",
+          "expect then shoot", "expect-no seconds"});
 }
 
 TEST_F(HuntTest, TheDuelsCountdownOverAHuntLeavesTheBuffsClear) {
