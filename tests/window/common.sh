@@ -4,6 +4,7 @@
 # Places on the window are given in shares of it, from 0 to 1, from the top left, as vantel-drive's `dump` prints them.
 #
 #   start_server [MINIGAME]          a vantel-server of its own; sets `server_flags` for start_game
+#   stop_server                      ends it; the next start_server keeps its accounts
 #   start_game DATA-DIR [FLAGS...]   starts the game, waits for its window and watches it; sets `game` and `window`
 #   stop_game                        ends it as a player would, and fails if that went badly
 #   where TARGET [SCRIPT] [WxH]      prints "X Y", the centre of TARGET once the driver has played SCRIPT
@@ -15,6 +16,7 @@
 #   idle SECONDS                     lets time pass, watching the game all the while
 #   eventually_healthy COMMAND...    tries COMMAND for two minutes, watching the game all the while
 #   shot FILE                        saves what the window shows, as a PNG
+#   drive DATA-DIR SCRIPT            the driver plays SCRIPT on the data folder, such as `home` to pass the intro
 #   synced DATA-DIR SCRIPT           the driver plays SCRIPT on a copy of the data folder: proves what the account holds;
 #                                    on a server of the test's own, only once the game has ended (a login ends the other)
 #   healthy                          fails if the game crashed, aborted, reported a fault or stalled
@@ -45,19 +47,32 @@ window=
 # What in a log tells of a fault: a sanitizer's report, glibc's complaint about its heap, a failed check.
 faults='^(==[0-9]+==)?(ERROR|WARNING): [A-Za-z]+Sanitizer|runtime error:|^SUMMARY: [A-Za-z]+Sanitizer|malloc\(\)|free\(\)|corrupted|double free|stack smashing|^terminate called|Assertion .* failed|^error: '
 
-# report REASON: fails, with the end of the game's log.
+# report REASON: fails, with the end of the game's log and, beside the programs, what the window showed.
 report() {
     echo "--- the end of the game's log ($game_log):" >&2
     tail -n 60 "$game_log" >&2 || true
+    local picture
+    picture=$(cd "$bin/.." && pwd)/window-failures/$(basename "$0" .sh)-$(date +%H%M%S).png
+    mkdir -p "$(dirname "$picture")"
+    if [ -n "$window" ] && "$bin/vantel-watch" --shot "$window" "$picture" 2>/dev/null; then
+        echo "--- what the window showed: $picture" >&2
+    fi
     fail "$1"
 }
 
 start_server() {
     "${launcher[@]}" "$bin/vantel-server" --port 0 --http-port 0 --data-dir "$work/server" ${1:+--minigame "$1"} \
-        >"$work/server.out" 2>"$work/server.log" &
+        >"$work/server.out" 2>>"$work/server.log" &
+    server=$!
     eventually grep -q '^Serving' "$work/server.out"
     read -r port url < <(sed -nE 's/^Serving the game on port ([0-9]+) and its content at (.*)$/\1 \2/p' "$work/server.out")
     server_flags=(--server "127.0.0.1:$port" --http-url "$url")
+}
+
+# The accounts stay, for the next start_server.
+stop_server() {
+    kill -TERM $server
+    wait $server || fail "the server ended badly: $(tail -n 30 "$work/server.log")"
 }
 
 start_game() {
@@ -211,7 +226,7 @@ look() {
     [ -n "$size" ] || size=$(window_size | tr ' ' x)
     seen=$work/seen-$(printf '%s\n' "$target" "$script" "$size" | md5sum | cut -c1-16).png
     if [ ! -s "$seen.at" ]; then
-        printf '%s\n' "$script" "expect-visible $target" "seconds 1" "draw 2" dump "screenshot $seen" |
+        printf '%s\n' "$script" "expect-visible $target" "seconds 3" "draw 2" dump "screenshot $seen" |
             "${launcher[@]}" "$bin/vantel-drive" --size "$size" - 2>&1 |
             sed -nE "s#^.*[ /]$name at ([0-9.]+) ([0-9.]+) size ([0-9.]+) ([0-9.]+)( .*)?\$#\\1 \\2 \\3 \\4#p" |
             head -1 >"$seen.at" || true
@@ -229,7 +244,7 @@ where() {
 shows() {
     look "$@"
     # shellcheck disable=SC2046
-    "$bin/vantel-watch" --like "$window" "$seen" $(cat "$seen.at")
+    "$bin/vantel-watch" --like "$window" "$seen" $(cat "$seen.at") >"$work/difference"
 }
 
 # tap TARGET [SCRIPT]: once the window shows TARGET, a click on it.
@@ -240,6 +255,11 @@ tap() {
     eventually_healthy shows "$@"
     # shellcheck disable=SC2086
     click $place
+}
+
+drive() {
+    printf '%s\n' "$2" | "${launcher[@]}" "$bin/vantel-drive" --data-dir "$1" "${server_flags[@]}" - >"$work/drive.out" 2>&1 ||
+        fail "the driver failed: $(tail -n 30 "$work/drive.out")"
 }
 
 # synced DATA-DIR SCRIPT: the driver plays the script on a copy of the data folder, against the same server.

@@ -2,7 +2,7 @@
 // or stops answering. The window tests run it beside the game.
 // vantel-watch --shot WINDOW FILE: saves what the window shows as a PNG.
 // vantel-watch --like WINDOW FILE X Y W H: succeeds if that part of the window (in shares of it, from the top left, by
-// its centre and size) looks as in the picture FILE, at the same size, within a few shades.
+// its centre and size) looks as in the picture FILE, at the same size, in most pixels; prints the share of them.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -71,22 +71,23 @@ engine::Bitmap Picture(Display* display, Window window) {
     return picture;
 }
 
-/// The mean difference of the channels over a part of two pictures of one size, from 0 to 255.
-double Difference(const engine::Bitmap& a, const engine::Bitmap& b, double x, double y, double w, double h) {
-    if (a.width != b.width || a.height != b.height) return 255;
+/// The share of the pixels in a part of two pictures of one size that differ by a few shades at most. Counting pixels
+/// rather than shades lets a control's own pixels speak, whatever shows through its clear parts.
+double Alike(const engine::Bitmap& a, const engine::Bitmap& b, double x, double y, double w, double h) {
+    if (a.width != b.width || a.height != b.height) return 0;
     const int left = std::clamp(static_cast<int>((x - w / 2) * a.width), 0, a.width - 1);
     const int right = std::clamp(static_cast<int>((x + w / 2) * a.width), left + 1, a.width);
     const int top = std::clamp(static_cast<int>((y - h / 2) * a.height), 0, a.height - 1);
     const int bottom = std::clamp(static_cast<int>((y + h / 2) * a.height), top + 1, a.height);
-    double sum = 0;
+    int alike = 0;
     for (int row = top; row < bottom; ++row) {
         for (int column = left; column < right; ++column) {
             const engine::Rgba p = a.At(column, a.height - 1 - row);
             const engine::Rgba q = b.At(column, b.height - 1 - row);
-            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+            alike += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) <= 16 ? 1 : 0;
         }
     }
-    return sum / (3.0 * (right - left) * (bottom - top));
+    return static_cast<double>(alike) / ((right - left) * (bottom - top));
 }
 
 }  // namespace
@@ -110,11 +111,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (like) {
-        // Shades differ a little between two drawings of one screen; another screen differs by tens.
-        const double difference =
-            Difference(Picture(display, std::stoul(argv[2], nullptr, 0)), engine::Bitmap::Load(argv[3]),
-                       std::stod(argv[4]), std::stod(argv[5]), std::stod(argv[6]), std::stod(argv[7]));
-        return difference < 12 ? 0 : 1;
+        // Shades differ a little between two drawings of one screen; another screen differs by tens in most pixels.
+        const double alike = Alike(Picture(display, std::stoul(argv[2], nullptr, 0)), engine::Bitmap::Load(argv[3]),
+                                   std::stod(argv[4]), std::stod(argv[5]), std::stod(argv[6]), std::stod(argv[7]));
+        std::printf("%.2f\n", alike);
+        return alike >= 0.4 ? 0 : 1;
     }
     const Window window = std::stoul(argv[1], nullptr, 0);
     const auto stall = std::chrono::duration<double>(argc == 3 ? std::stod(argv[2]) : 10.0);
