@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -24,9 +25,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// A window that has gone away is the end of the watch, not a failure: the game ended, and the test judges how.
+/// A window that has gone away is the end of the watch, not a failure: the game ended, and the test judges how. A
+/// picture of it cannot be had, though.
+int goneStatus = 0;
+
 int OnError(Display* /*display*/, XErrorEvent* error) {
-    if (error->error_code == BadWindow || error->error_code == BadDrawable) std::exit(0);
+    if (error->error_code == BadWindow || error->error_code == BadDrawable || error->error_code == BadMatch) {
+        std::exit(goneStatus);
+    }
     char text[256];
     XGetErrorText(error->display, error->error_code, text, sizeof text);
     std::fprintf(stderr, "vantel-watch: %s\n", text);
@@ -100,12 +106,15 @@ int main(int argc, char** argv) {
                      "usage: vantel-watch WINDOW [STALL-SECONDS] | --shot WINDOW FILE | --like WINDOW FILE X Y W H\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
+    // Closed on every way out, so that the leak checker of a sanitizer build finds the connection freed.
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> connection(XOpenDisplay(nullptr), XCloseDisplay);
+    Display* display = connection.get();
     if (display == nullptr) {
         std::fprintf(stderr, "vantel-watch: cannot open the display\n");
         return 2;
     }
     XSetErrorHandler(OnError);
+    goneStatus = shot || like ? 1 : 0;
     if (shot) {
         Picture(display, std::stoul(argv[2], nullptr, 0)).SavePng(argv[3]);
         return 0;
