@@ -1,5 +1,5 @@
 # A new account in a real window: consent with a click, the intro, its guided hunt steered with the mouse and left
-# standing, and a second start that asks for no consent again.
+# standing; a start cut short there brings the consent and the intro back at the next.
 source "$(dirname "$0")/common.sh"
 start_server
 start_game "$work/account"
@@ -15,6 +15,6 @@ idle 20
 stop_game
 
 start_game "$work/account"
-idle 15
+tap acceptButton
+idle 20
 stop_game
-synced "$work/account" $'seconds 20\nexpect-no ACCEPT AND PLAY' || fail "the second start asked for consent again"

@@ -3,22 +3,21 @@
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/players.sh"
 RANDOM=${seed:-1}
-german=$'home\ntap settingsButton\ntap changeLanguageButton\ntap lang_de\nhome'
+german="$main"$'\ntap settingsButton\ntap changeLanguageButton\ntap lang_de\nhome'
 
-start_server
-drive "$work/account" home
+drive "$work/account" "$main"
 start_game "$work/account"
 to_main
 for menu in shopButton weaponButton rankingButton; do
-    tap $menu home
+    tap $menu "$main"
     beat 3
-    tap backButton $'home\ntap '$menu
+    tap backButton "$main"$'\ntap '$menu
     to_main
 done
 
-tap settingsButton home
-tap changeLanguageButton $'home\ntap settingsButton'
-tap lang_de $'home\ntap settingsButton\ntap changeLanguageButton'
+tap settingsButton "$main"
+tap changeLanguageButton "$main"$'\ntap settingsButton'
+tap lang_de "$main"$'\ntap settingsButton\ntap changeLanguageButton'
 beat 3
 to_main "$german"
 

@@ -2,6 +2,8 @@
 # Sourced after common.sh. `pace` is 1 for a slow player and about 0.3 for a fast one; RANDOM is seeded by the caller.
 
 pace=${pace:-1}
+# What brings the driver to the main screen of an account past the lessons, as the tests' accounts are.
+main=$'server advanced\nhome'
 
 # beat SECONDS: a pause, at the player's pace.
 beat() {
@@ -91,6 +93,17 @@ play_hunt() {
     done
 }
 
+# The kind of hunt on screen, told by its controls as a player tells it: START, a slider, or a stick.
+kind_on_screen() {
+    if shows startButton $'server advanced\nserver minigame pendulum\nhome\ntap huntButton'; then
+        echo pendulum
+    elif shows slider $'server advanced\nserver minigame balance\nhome\ntap huntButton'; then
+        echo balance
+    else
+        echo follow
+    fi
+}
+
 # onward: clicks where the windows after a hunt and the pop-ups have their buttons, and waits.
 onward() {
     local place
@@ -107,11 +120,15 @@ to_main() {
     local i
     for i in $(seq 30); do
         healthy
-        if shows huntButton "${1:-home}"; then return; fi
-        # A hunt that is still on: a lesson forgives every miss, so the player gives up.
-        if shows returnButton $'home\ntap huntButton'; then
-            tap returnButton $'home\ntap huntButton'
+        if shows huntButton "${1:-$main}"; then return; fi
+        # A hunt that has not begun: the player gives up. One that is still on: the player keeps shooting.
+        if shows returnButton "$main"$'\ntap huntButton'; then
+            tap returnButton "$main"$'\ntap huntButton'
             beat 3
+            continue
+        fi
+        if shows shootButton "$main"$'\nserver minigame follow\ntap huntButton\npress 0.3 0.6\nseconds 3\nrelease'; then
+            steer
             continue
         fi
         onward

@@ -1,5 +1,5 @@
-# Random players in a real window for an hour, or for SOAK_SECONDS: several accounts (ACCOUNTS, 3) on one server take
-# turns, each start a random session of hunts of every kind, menus, random clicks and drags, keys, resizes, focus lost
+# Random players in a real window for an hour, or for SOAK_SECONDS: several accounts (ACCOUNTS, 3), past the lessons,
+# take turns, each start a random session of hunts of every kind, menus, random clicks and drags, keys, resizes, focus lost
 # and regained and idles, long ones too. SEED repeats a run's choices, though not the game's timing.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/players.sh"
@@ -10,8 +10,7 @@ deadline=$((SECONDS + ${SOAK_SECONDS:-3600}))
 accounts=${ACCOUNTS:-3}
 sizes=(1280x720 960x720 1560x720 1024x768)
 
-start_server
-for account in $(seq "$accounts"); do drive "$work/account-$account" home; done
+for account in $(seq "$accounts"); do drive "$work/account-$account" "$main"; done
 
 # Random taps and drags anywhere, and the keys a player may press.
 fumble() {
@@ -31,9 +30,9 @@ fumble() {
 
 hunt() {
     to_main
-    tap huntButton home
+    tap huntButton "$main"
     beat 3
-    play_hunt "$(pick follow pendulum balance)" $((10 + RANDOM % 50))
+    play_hunt "$(kind_on_screen)" $((10 + RANDOM % 50))
 }
 
 while [ $SECONDS -lt $deadline ]; do
@@ -45,7 +44,7 @@ while [ $SECONDS -lt $deadline ]; do
         [ $SECONDS -lt $deadline ] || break
         case $((RANDOM % 10)) in
             0 | 1 | 2) hunt ;;
-            3) to_main && tap "$(pick shopButton weaponButton rankingButton)" home ;;
+            3) to_main && tap "$(pick shopButton weaponButton rankingButton)" "$main" ;;
             4 | 5) fumble ;;
             6) resize "${sizes[RANDOM % ${#sizes[@]}]}" && idle 3 ;;
             7) unfocus && idle $((RANDOM % 20)) && refocus ;;
@@ -56,8 +55,6 @@ while [ $SECONDS -lt $deadline ]; do
     done
     stop_game
 done
-stop_server
-start_server
 for account in $(seq "$accounts"); do
     synced "$work/account-$account" 'wait MainWindow 60' || fail "account $account does not start on the main screen"
 done
