@@ -104,10 +104,10 @@ kind_on_screen() {
     fi
 }
 
-# onward: clicks where the windows after a hunt and the pop-ups have their buttons, and waits.
+# onward: clicks where the windows after a hunt, the pop-ups and the top bars have their buttons, and waits.
 onward() {
     local place
-    for place in "0.73 0.89" "0.5 0.91" "0.5 0.84"; do
+    for place in "0.73 0.89" "0.5 0.91" "0.5 0.84" "0.05 0.05"; do
         # shellcheck disable=SC2086
         click $place
         beat 1
