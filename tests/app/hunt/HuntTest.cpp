@@ -885,13 +885,13 @@ TEST_F(HuntDebugTest, AnArmedShakeShotSaysWhereToShootAndWhetherItWouldStrikeThe
     Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5"});
     // K fills the ring at once.
     for (const bool down : {true, false}) RawInput::Send(RawKey{Key::K, down});
-    Play({"frames 5", "expect READY", "expect Put the crosshair on the heart and shoot: 6 s left", "seconds 1.2",
-          "expect 5 s left"});
-    // The banner still stands, and the seconds that count down on the heart stay clear of it.
+    Play({"frames 5", "expect READY", "expect Put the crosshair on the heart and shoot: 6 s left", "seconds 0.9"});
+    // While the banner still stands, the seconds that count down on the heart stay clear of it.
     const auto rectOf = [](std::string_view path) {
         return Canvases::ScreenRect(*RectTransform::Of(*Inspector::FindVisible(path).at(0)));
     };
     EXPECT_FALSE(rectOf("notification").Overlaps(rectOf("zoomLabel")));
+    Play({"expect 5 s left"});
 
     // A pull to the top drags the view off the animal: neither the crosshair nor the gauge may say that it is on
     // target.
