@@ -826,6 +826,45 @@ TEST_F(HuntTest, AnAimedShotIsNamedAsTheGaugeReadWhenItWasFired) {
     }
 }
 
+TEST_F(HuntTest, TheRingHuntsRedRingStaysOnTheAnimalAtFullZoom) {
+    // In the red ring a shot strikes the heart, and so the ring says where the animal is: its rim stood out over the
+    // back at ten times, so that a crosshair just out of it, still seen in it, missed the animal.
+    LogIn("pendulum");
+    for (const char* size : {"1280x720", "1024x768"}) {
+        for (const char* id : {"cervus_canadensis", "vulpes_vulpes", "canis_latrans", "lynx_lynx"}) {
+            SCOPED_TRACE(fmt::format("{} {}", size, id));
+            // The lessons say when to tap, so that both taps zoom in all the way.
+            Preferences::SetInt(AMinigame::matchNumberKey, 0);
+            Play({fmt::format("size {}", size), fmt::format("server prey {}", id), "frames 5", "tap huntButton",
+                  "tap startButton"});
+            for (int frame = 0; frame < 60 * 30 && Inspector::FindVisible("shootPrompt").empty(); ++frame) {
+                Play({"frames 1"});
+                if (!Inspector::FindVisible("tapNow").empty()) Play({"press 0.5 0.5", "release"});
+            }
+            Play({"seconds 1"});
+            ASSERT_EQ(Inspector::FindVisible("zoomGauge/number").at(0)->GetComponent<Text>()->GetText(), "10.0x");
+            Animal& prey = *Hunting().Gameplay()->HuntedAnimal();
+            const Camera& eye = *Manager::m.cameraManager->CurrentMinigameCamera();
+            int missed = 0;
+            for (int frame = 0; frame < 240; frame += 10) {
+                Play({"frames 10"});
+                const Ref<SceneObject> fill = Inspector::FindVisible("fillRing").at(0);
+                const Rect ring = Canvases::ScreenRect(*RectTransform::Of(*fill));
+                const float radius =
+                    fill->GetComponent<Image>()->GetMaterial()->GetFloat("_DistanceMax") * ring.Width();
+                for (int step = 0; step < 16; ++step) {
+                    const float angle = glm::two_pi<float>() * static_cast<float>(step) / 16;
+                    const Vec2 point = ring.Center() + radius * Vec2(std::cos(angle), std::sin(angle));
+                    if (!prey.ColliderHelper()->Raycast(eye.ScreenPointToRay(point))) ++missed;
+                }
+            }
+            EXPECT_EQ(missed, 0) << "points of the ring's rim beside the animal";
+            Preferences::SetInt(AMinigame::matchNumberKey, 10);
+            Play({"home"});
+        }
+    }
+}
+
 class HuntDebugTest : public HuntFixture {
 protected:
     HuntDebugTest() : HuntFixture({.debug = true}) {}
