@@ -865,6 +865,35 @@ TEST_F(HuntTest, TheRingHuntsRedRingStaysOnTheAnimalAtFullZoom) {
     }
 }
 
+TEST_F(HuntTest, AmongSeveralAnimalsTheStickTurnsTheViewByHowFarItIsPushed) {
+    // Pushes of 20 and 30 pixels in a window of 1280 x 720 turned 0.6 and 1.4 degrees a second, and one of 60 only 3.
+    // The animals stand behind, so that the view does not zoom in on any of them.
+    LogIn("manual_multi");
+    const auto degreesASecond = [&](float pixels, float seconds = 4) {
+        StartHunt();
+        const SceneObject& camera = Manager::m.cameraManager->locationCamera->Host();
+        for (const Ref<Animal>& animal : Scenes::FindAll<Animal>()) {
+            if (animal->pathFollow) animal->pathFollow->DestroyComponent();
+            animal->Host().SetPosition(camera.Position() - camera.Forward() * 40.0f);
+        }
+        const SceneObject& rig = Manager::m.cameraManager->playerPositioner->Host();
+        const float x = 0.2f + pixels / Screen::Size().x;
+        Play({"press 0.2 0.6", fmt::format("move {} 0.6", (0.2f + x) / 2), fmt::format("move {} 0.6", x), "frames 5"});
+        const float before = rig.LocalEuler().y;
+        Play({fmt::format("seconds {}", seconds)});
+        const float turned = DeltaAngle(before, rig.LocalEuler().y) / seconds;
+        Play({"release", "home"});
+        return turned;
+    };
+    ASSERT_EQ(Screen::Size(), Vec2(1280, 720));
+    EXPECT_GT(degreesASecond(20), 1) << "a small push";
+    EXPECT_GT(degreesASecond(30), 2);
+    const float middle = degreesASecond(60);
+    EXPECT_GT(middle, 8);
+    EXPECT_LT(middle, 25);
+    EXPECT_LT(degreesASecond(200, 1), 36) << "the farthest pull";
+}
+
 class HuntDebugTest : public HuntFixture {
 protected:
     HuntDebugTest() : HuntFixture({.debug = true}) {}
