@@ -894,6 +894,26 @@ TEST_F(HuntTest, AmongSeveralAnimalsTheStickTurnsTheViewByHowFarItIsPushed) {
     EXPECT_LT(degreesASecond(200, 1), 36) << "the farthest pull";
 }
 
+TEST_F(HuntTest, AmongSeveralAnimalsTheScreenSaysWhichWayTheHerdIsWhenItIsAboveOrBelowTheView) {
+    // Looking into the sky, no side indicator shows, and turning left and right never brought an animal back.
+    LogIn("manual_multi");
+    StartHunt();
+    Play({"seconds 1", "press 0.2 0.6", "move 0.2 0.5", "move 0.2 0.4", "seconds 3", "release", "frames 2",
+          "expect The animals are below the view: drag down"});
+    const Camera& camera = *Manager::m.cameraManager->locationCamera;
+    const auto isOneInSight = [&] {
+        return std::ranges::any_of(Scenes::FindAll<Animal>(), [&](const Ref<Animal>& animal) {
+            const Vec3 seen = camera.WorldToViewportPoint(animal->lungs->Position());
+            return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+        });
+    };
+    ASSERT_FALSE(isOneInSight());
+    // Doing as it says, with a moderate push, brings the herd back within a few seconds.
+    Play({"press 0.2 0.4", "move 0.2 0.43", "move 0.2 0.46"});
+    EXPECT_TRUE(game.RunUntil(isOneInSight, 4));
+    Play({"release", "frames 2", "expect-no The animals are below", "home"});
+}
+
 class HuntDebugTest : public HuntFixture {
 protected:
     HuntDebugTest() : HuntFixture({.debug = true}) {}
