@@ -914,6 +914,30 @@ TEST_F(HuntTest, AmongSeveralAnimalsTheScreenSaysWhichWayTheHerdIsWhenItIsAboveO
     Play({"release", "frames 2", "expect-no The animals are below", "home"});
 }
 
+TEST_F(HuntTest, InTheGuidedFirstHuntTheHeartStaysNearAStillThumbAtFullZoom) {
+    // At ten times, with the thumb held still on the stick, the elk's pull swung the heart 85 pixels from the
+    // crosshair on average and up to 125, in a window of 1280 x 720, around a red ring of 29.
+    Play({"tap acceptButton", "wait ShakeHUD 120", "seconds 2", "press 0.2 0.6", "move 0.2 0.61"});
+    const ShakeHUD& hud = *Manager::m.windowManager->GetWindow<ShakeHUD>();
+    ASSERT_TRUE(game.RunUntil([&] { return hud.Zoom() > 0.95f; }, 30));
+    const Animal& elk = *Hunting().Gameplay()->HuntedAnimal();
+    const Camera& camera = *Manager::m.cameraManager->CurrentMinigameCamera();
+    float farthest = 0;
+    float sum = 0;
+    constexpr int frames = 60 * 5;
+    for (int frame = 0; frame < frames; ++frame) {
+        Play({"frames 1"});
+        const Vec2 seen = Vec2(camera.WorldToViewportPoint(elk.lungs->Position())) * Screen::Size();
+        const float apart = glm::distance(seen, Screen::Size() / 2.0f);
+        farthest = std::max(farthest, apart);
+        sum += apart;
+    }
+    ASSERT_EQ(Screen::Size(), Vec2(1280, 720));
+    EXPECT_LT(sum / frames, 50);
+    EXPECT_LT(farthest, 80);
+    Play({"release"});
+}
+
 class HuntDebugTest : public HuntFixture {
 protected:
     HuntDebugTest() : HuntFixture({.debug = true}) {}
