@@ -55,6 +55,13 @@ void ManualAimHUD::ShowShotAdvice(bool isOnTarget) const {
     hints->ShowShootTooltip(isOnTarget ? "ftue_manualaim_on_target_tooltip" : "ftue_manualaim_off_target_tooltip");
 }
 
+void ManualAimHUD::ShowAnimalsOutOfSight(int verticalSide) const {
+    const char* hint = verticalSide > 0   ? "hunt_hint_manual_above"
+                       : verticalSide < 0 ? "hunt_hint_manual_below"
+                                          : "hunt_hint_manual";
+    if (aimingHint->Id() != hint) aimingHint->SetId(hint);
+}
+
 bool ManualAimHUD::IsInputPressed(float deadzone) const {
     return deadzone == 0 ? input->IsInputPressed() : glm::length(input->GetInputVector()) >= deadzone;
 }

@@ -35,6 +35,9 @@ public:
     void ShowNotification(std::string textId) const { notification->Show(std::move(textId)); }
     /// After a shot that the tutorial forgave: whether one now would strike an animal.
     void ShowShotAdvice(bool isOnTarget) const;
+    /// The line under the scope: which way to look when every animal is above or below the view, which the side
+    /// indicators do not show; 0 when one is in sight or to a side.
+    void ShowAnimalsOutOfSight(int verticalSide) const;
 
     Ref<Button> shootButton;
     Ref<AnimalPositionIndicators> animalPositionIndicators;
@@ -59,6 +62,7 @@ private:
     /// How the stick is used, and the line under it; both until the first pull.
     Ref<SceneObject> stickGhost;
     Ref<Localizer> startHint;
+    Ref<Localizer> aimingHint;
 
     std::shared_ptr<ManualMultiGameplaySettings> settings;
     bool isAiming = false;
@@ -66,7 +70,7 @@ private:
 
     VANTEL_FIELDS(ManualAimHUD, AGameHUD, shootButton, animalPositionIndicators, input, goal, scopeRadius,
                   gameplayRingBlinkerFollow, gameplayRingGoal, gameplayRingGoalFill, zoomGauge, notification, hints,
-                  stickGhost, startHint);
+                  stickGhost, startHint, aimingHint);
 };
 
 }  // namespace vantel

@@ -199,11 +199,13 @@ float ShakeHUD::ShootTimeRemaining() const {
 void ShakeHUD::UpdateShootCountdown() {
     // The ring fills while the player lets go to read, and READY may come unseen: seconds that ran from then would
     // run out before the player looks back. They start once the count stands under the grown heart and the player
-    // aims again.
+    // aims again, or once a player who does not come back has had time to read: a hunt, or a duel, must not wait for
+    // ever.
     if (countdownStartTime || !shootingStartTime) return;
-    const bool hasHeartGrown =
-        skipsRingResize || Time::Unscaled() - *shootingStartTime >= settings->bumpUpHeartDuration;
-    if (hasHeartGrown && IsInputPressed()) countdownStartTime = Time::Unscaled();
+    const double sinceReady = Time::Unscaled() - *shootingStartTime;
+    const bool hasHeartGrown = skipsRingResize || sinceReady >= settings->bumpUpHeartDuration;
+    const bool hasWaitedEnough = sinceReady >= settings->bumpUpHeartDuration + settings->secondsToWaitForPress;
+    if (hasHeartGrown && (IsInputPressed() || hasWaitedEnough)) countdownStartTime = Time::Unscaled();
 }
 
 void ShakeHUD::OnImmediateGui() {

@@ -170,10 +170,19 @@ void ManualAimMinigame::UpdateIndicators() const {
     const Vec3 view = Normalized(ProjectOnPlane(camera.Host().Forward(), axis::up));
     int left = 0;
     int right = 0;
+    // Up from the view, or down: beyond the pitch that a side indicator shows, a player turning left and right
+    // never met the herd again.
+    int vertical = 0;
+    bool isOneInSight = false;
     for (const Ref<Animal>& animal : animals) {
         const auto [angle, point] = animal->ColliderHelper()->CalculateSmallestBBoxAngle(view);
         const float x = camera.WorldToViewportPoint(point).x;
-        if (x >= 0 && x <= 1 && std::abs(angle) <= 90) continue;
+        if (x >= 0 && x <= 1 && std::abs(angle) <= 90) {
+            const float y = camera.WorldToViewportPoint(animal->lungs->Position()).y;
+            isOneInSight = isOneInSight || (y >= 0 && y <= 1);
+            vertical += y > 1 ? 1 : y < 0 ? -1 : 0;
+            continue;
+        }
         // The view cannot turn through the back, so the shorter way round may be the wrong one.
         const float fromForward =
             SignedAngle(axis::forward, Normalized(ProjectOnPlane(point - view, axis::up)), axis::up);
@@ -181,6 +190,8 @@ void ManualAimMinigame::UpdateIndicators() const {
         ++((angle > 0) != isWayBlocked ? right : left);
     }
     gameHUD->animalPositionIndicators->RefreshIndicators(left, right);
+    const int side = vertical > 0 ? 1 : vertical < 0 ? -1 : 0;
+    gameHUD->ShowAnimalsOutOfSight(isOneInSight || left + right > 0 ? 0 : side);
 }
 
 Ref<Animal> ManualAimMinigame::AnimalUnderCrosshair() const {

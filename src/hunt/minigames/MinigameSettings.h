@@ -54,6 +54,8 @@ struct ShakeGameplaySettings : HeartRingSettings {
     float shootHeartSizeMax = 0.015f;
     float timeToShoot = 5;
     float bumpUpHeartDuration = 2;
+    /// Once the heart has grown, how long the seconds to shoot wait at most for the player's next press.
+    float secondsToWaitForPress = 10;
     /// In the display's ring distances.
     float animalDistanceFromCenterToShowArrow = 2;
     float animalDistanceFromCenterToShowInsideArrow = 2;
@@ -73,9 +75,10 @@ struct ShakeGameplaySettings : HeartRingSettings {
                   playerPower, bothPowersMultiplierMin, bothPowersMultiplierMax, inputEasing, comboFovAddition,
                   comboEffectsFadeDuration, weaponShakeProgressMultiplier, vignettingAtDistance,
                   crosshairColoringEasing, progressToTimeScale, secondsToFail, vignettingEasing, shootHeartSizeMin,
-                  shootHeartSizeMax, timeToShoot, bumpUpHeartDuration, animalDistanceFromCenterToShowArrow,
-                  animalDistanceFromCenterToShowInsideArrow, ringSizeMin, ringSizeMax, followPower,
-                  comboEffectsFadeEase, failRingDistance, shootButtonBumpEverySeconds, currentComboLabelYOffset);
+                  shootHeartSizeMax, timeToShoot, bumpUpHeartDuration, secondsToWaitForPress,
+                  animalDistanceFromCenterToShowArrow, animalDistanceFromCenterToShowInsideArrow, ringSizeMin,
+                  ringSizeMax, followPower, comboEffectsFadeEase, failRingDistance, shootButtonBumpEverySeconds,
+                  currentComboLabelYOffset);
 };
 
 struct FollowGameplaySettings : ShakeGameplaySettings {

@@ -826,6 +826,118 @@ TEST_F(HuntTest, AnAimedShotIsNamedAsTheGaugeReadWhenItWasFired) {
     }
 }
 
+TEST_F(HuntTest, TheRingHuntsRedRingStaysOnTheAnimalAtFullZoom) {
+    // In the red ring a shot strikes the heart, and so the ring says where the animal is: its rim stood out over the
+    // back at ten times, so that a crosshair just out of it, still seen in it, missed the animal.
+    LogIn("pendulum");
+    for (const char* size : {"1280x720", "1024x768"}) {
+        for (const char* id : {"cervus_canadensis", "vulpes_vulpes", "canis_latrans", "lynx_lynx"}) {
+            SCOPED_TRACE(fmt::format("{} {}", size, id));
+            // The lessons say when to tap, so that both taps zoom in all the way.
+            Preferences::SetInt(AMinigame::matchNumberKey, 0);
+            Play({fmt::format("size {}", size), fmt::format("server prey {}", id), "frames 5", "tap huntButton",
+                  "tap startButton"});
+            for (int frame = 0; frame < 60 * 30 && Inspector::FindVisible("shootPrompt").empty(); ++frame) {
+                Play({"frames 1"});
+                if (!Inspector::FindVisible("tapNow").empty()) Play({"press 0.5 0.5", "release"});
+            }
+            Play({"seconds 1"});
+            ASSERT_EQ(Inspector::FindVisible("zoomGauge/number").at(0)->GetComponent<Text>()->GetText(), "10.0x");
+            Animal& prey = *Hunting().Gameplay()->HuntedAnimal();
+            const Camera& eye = *Manager::m.cameraManager->CurrentMinigameCamera();
+            int missed = 0;
+            for (int frame = 0; frame < 240; frame += 10) {
+                Play({"frames 10"});
+                const Ref<SceneObject> fill = Inspector::FindVisible("fillRing").at(0);
+                const Rect ring = Canvases::ScreenRect(*RectTransform::Of(*fill));
+                const float radius =
+                    fill->GetComponent<Image>()->GetMaterial()->GetFloat("_DistanceMax") * ring.Width();
+                for (int step = 0; step < 16; ++step) {
+                    const float angle = glm::two_pi<float>() * static_cast<float>(step) / 16;
+                    const Vec2 point = ring.Center() + radius * Vec2(std::cos(angle), std::sin(angle));
+                    if (!prey.ColliderHelper()->Raycast(eye.ScreenPointToRay(point))) ++missed;
+                }
+            }
+            EXPECT_EQ(missed, 0) << "points of the ring's rim beside the animal";
+            Preferences::SetInt(AMinigame::matchNumberKey, 10);
+            Play({"home"});
+        }
+    }
+}
+
+TEST_F(HuntTest, AmongSeveralAnimalsTheStickTurnsTheViewByHowFarItIsPushed) {
+    // Pushes of 20 and 30 pixels in a window of 1280 x 720 turned 0.6 and 1.4 degrees a second, and one of 60 only 3.
+    // The animals stand behind, so that the view does not zoom in on any of them.
+    LogIn("manual_multi");
+    const auto degreesASecond = [&](float pixels, float seconds = 4) {
+        StartHunt();
+        const SceneObject& camera = Manager::m.cameraManager->locationCamera->Host();
+        for (const Ref<Animal>& animal : Scenes::FindAll<Animal>()) {
+            if (animal->pathFollow) animal->pathFollow->DestroyComponent();
+            animal->Host().SetPosition(camera.Position() - camera.Forward() * 40.0f);
+        }
+        const SceneObject& rig = Manager::m.cameraManager->playerPositioner->Host();
+        const float x = 0.2f + pixels / Screen::Size().x;
+        Play({"press 0.2 0.6", fmt::format("move {} 0.6", (0.2f + x) / 2), fmt::format("move {} 0.6", x), "frames 5"});
+        const float before = rig.LocalEuler().y;
+        Play({fmt::format("seconds {}", seconds)});
+        const float turned = DeltaAngle(before, rig.LocalEuler().y) / seconds;
+        Play({"release", "home"});
+        return turned;
+    };
+    ASSERT_EQ(Screen::Size(), Vec2(1280, 720));
+    EXPECT_GT(degreesASecond(20), 1) << "a small push";
+    EXPECT_GT(degreesASecond(30), 2);
+    const float middle = degreesASecond(60);
+    EXPECT_GT(middle, 8);
+    EXPECT_LT(middle, 25);
+    EXPECT_LT(degreesASecond(200, 1), 36) << "the farthest pull";
+}
+
+TEST_F(HuntTest, AmongSeveralAnimalsTheScreenSaysWhichWayTheHerdIsWhenItIsAboveOrBelowTheView) {
+    // Looking into the sky, no side indicator shows, and turning left and right never brought an animal back.
+    LogIn("manual_multi");
+    StartHunt();
+    Play({"seconds 1", "press 0.2 0.6", "move 0.2 0.5", "move 0.2 0.4", "seconds 3", "release", "frames 2",
+          "expect The animals are below the view: drag down"});
+    const Camera& camera = *Manager::m.cameraManager->locationCamera;
+    const auto isOneInSight = [&] {
+        return std::ranges::any_of(Scenes::FindAll<Animal>(), [&](const Ref<Animal>& animal) {
+            const Vec3 seen = camera.WorldToViewportPoint(animal->lungs->Position());
+            return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+        });
+    };
+    ASSERT_FALSE(isOneInSight());
+    // Doing as it says, with a moderate push, brings the herd back within a few seconds.
+    Play({"press 0.2 0.4", "move 0.2 0.43", "move 0.2 0.46"});
+    EXPECT_TRUE(game.RunUntil(isOneInSight, 4));
+    Play({"release", "frames 2", "expect-no The animals are below", "home"});
+}
+
+TEST_F(HuntTest, InTheGuidedFirstHuntTheHeartStaysNearAStillThumbAtFullZoom) {
+    // At ten times, with the thumb held still on the stick, the elk's pull swung the heart 85 pixels from the
+    // crosshair on average and up to 125, in a window of 1280 x 720, around a red ring of 29.
+    Play({"tap acceptButton", "wait ShakeHUD 120", "seconds 2", "press 0.2 0.6", "move 0.2 0.61"});
+    const ShakeHUD& hud = *Manager::m.windowManager->GetWindow<ShakeHUD>();
+    ASSERT_TRUE(game.RunUntil([&] { return hud.Zoom() > 0.95f; }, 30));
+    const Animal& elk = *Hunting().Gameplay()->HuntedAnimal();
+    const Camera& camera = *Manager::m.cameraManager->CurrentMinigameCamera();
+    float farthest = 0;
+    float sum = 0;
+    constexpr int frames = 60 * 5;
+    for (int frame = 0; frame < frames; ++frame) {
+        Play({"frames 1"});
+        const Vec2 seen = Vec2(camera.WorldToViewportPoint(elk.lungs->Position())) * Screen::Size();
+        const float apart = glm::distance(seen, Screen::Size() / 2.0f);
+        farthest = std::max(farthest, apart);
+        sum += apart;
+    }
+    ASSERT_EQ(Screen::Size(), Vec2(1280, 720));
+    EXPECT_LT(sum / frames, 50);
+    EXPECT_LT(farthest, 80);
+    Play({"release"});
+}
+
 class HuntDebugTest : public HuntFixture {
 protected:
     HuntDebugTest() : HuntFixture({.debug = true}) {}
@@ -885,13 +997,13 @@ TEST_F(HuntDebugTest, AnArmedShakeShotSaysWhereToShootAndWhetherItWouldStrikeThe
     Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5"});
     // K fills the ring at once.
     for (const bool down : {true, false}) RawInput::Send(RawKey{Key::K, down});
-    Play({"frames 5", "expect READY", "expect Put the crosshair on the heart and shoot: 6 s left", "seconds 1.2",
-          "expect 5 s left"});
-    // The banner still stands, and the seconds that count down on the heart stay clear of it.
+    Play({"frames 5", "expect READY", "expect Put the crosshair on the heart and shoot: 6 s left", "seconds 0.9"});
+    // While the banner still stands, the seconds that count down on the heart stay clear of it.
     const auto rectOf = [](std::string_view path) {
         return Canvases::ScreenRect(*RectTransform::Of(*Inspector::FindVisible(path).at(0)));
     };
     EXPECT_FALSE(rectOf("notification").Overlaps(rectOf("zoomLabel")));
+    Play({"expect 5 s left"});
 
     // A pull to the top drags the view off the animal: neither the crosshair nor the gauge may say that it is on
     // target.

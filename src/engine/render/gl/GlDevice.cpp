@@ -62,7 +62,6 @@ struct GlDevice::State {
     Cubemap blackCube{1};
     const Texture* target = nullptr;
     GLuint framebuffer = 0;
-    std::uint32_t unflushedTriangles = 0;
 };
 
 GlDevice* GlDevice::current = nullptr;
@@ -73,7 +72,7 @@ GlDevice::GlDevice() : name(GlString(GL_RENDERER)), state(std::make_unique<State
     current = this;
 
     // In software, multisampling and anisotropic filtering would each take longer than all the rest of a picture.
-    software = name.starts_with("llvmpipe") || name.starts_with("softpipe");
+    const bool software = name.starts_with("llvmpipe") || name.starts_with("softpipe");
     if (!software) glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     if (!software && GlString(GL_EXTENSIONS).find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy);
@@ -193,14 +192,8 @@ void GlDevice::Draw(const DrawCall& call, const View& view) {
                    std::bit_cast<const void*>(call.range.first * sizeof(std::uint32_t)));
     ++statistics.drawCalls;
     statistics.triangles += static_cast<int>(call.range.count / 3);
-
-    // A software renderer shades vertices on this thread and pixels on others, which sit idle until it is flushed.
-    constexpr std::uint32_t trianglesPerFlush = 10000;
-    state->unflushedTriangles += call.range.count / 3;
-    if (software && state->unflushedTriangles >= trianglesPerFlush) {
-        state->unflushedTriangles = 0;
-        glFlush();
-    }
+    // No flush here, however many triangles wait: a software renderer that is flushed mid-picture starts the next batch
+    // while its threads still finish the last, and may then free a lock that one of them still holds.
 }
 
 void GlDevice::SetUniforms(GlProgram& program, const DrawCall& call, const View& view) {

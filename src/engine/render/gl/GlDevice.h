@@ -75,7 +75,6 @@ private:
 
     int generation;
     std::string name;
-    bool software = false;
     int maxSamples = 0;
     float maxAnisotropy = 1;
     std::unique_ptr<State> state;
