@@ -88,6 +88,20 @@ TEST_F(Controls, AClickNeedsDownAndUpOnAButtonThatCanBeUsed) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Controls, ATapAfterAnUpThatWasLostIsANewTap) {
+    Show(R"(<Object name="go" anchor="center" size="200 100"><Graphic/><Button/></Object>)");
+    CountedButton("go");
+    for (const int id : {RawPointer::mouseId, 0}) {
+        RawInput::Send(RawPointer{RawPointer::Phase::Down, id, {100, 100}});
+        Frames(3);
+        RawInput::Send(RawPointer{RawPointer::Phase::Down, id, middle});
+        RawInput::Send(RawPointer{RawPointer::Phase::Up, id, middle});
+        Frames(4);
+        EXPECT_EQ(Input::TouchCount(), 0) << id;
+    }
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(Controls, AWindowMayCloseItselfInItsOwnClickAndTakesNoSecondFinger) {
     Show(R"(<Object name="close" anchor="center" size="200 100"><Graphic/><Button/></Object>)");
     CountedButton("close")->onClick.Add(this, [this] {
