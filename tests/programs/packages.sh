@@ -18,7 +18,7 @@ apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-br
     for program in "$bin"/*; do ldd "$program" 2>/dev/null | sed -nE 's#.* => (/[^ ]+) .*#\1#p'; done
     find /usr/share/fonts/truetype/roboto /usr/share/iso-flags-png-320x240 -type f
     ls /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-    for tool in clang++-16 cmake ninja ccache mold pkg-config protoc clang-format-16 Xvfb xdotool openssl; do
+    for tool in clang++-16 cmake ninja ccache mold pkg-config protoc clang-format-16 Xvfb xdotool xmessage openssl; do
         command -v "$tool" || fail "$tool is not installed"
     done
 } | xargs -r readlink -f | sort -u >"$work/used"

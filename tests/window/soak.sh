@@ -1,0 +1,64 @@
+# Random players in a real window for an hour, or for SOAK_SECONDS: several accounts (ACCOUNTS, 3) on one server take
+# turns, each start a random session of hunts of every kind, menus, random clicks and drags, keys, resizes, focus lost
+# and regained and idles, long ones too. SEED repeats a run's choices, though not the game's timing.
+source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/players.sh"
+seed=${SEED:-$$}
+RANDOM=$seed
+echo "seed $seed"
+deadline=$((SECONDS + ${SOAK_SECONDS:-3600}))
+accounts=${ACCOUNTS:-3}
+sizes=(1280x720 960x720 1560x720 1024x768)
+
+start_server
+for account in $(seq "$accounts"); do drive "$work/account-$account" home; done
+
+# Random taps and drags anywhere, and the keys a player may press.
+fumble() {
+    local i
+    for i in $(seq $((5 + RANDOM % 20))); do
+        case $((RANDOM % 6)) in
+            0 | 1) click "$(share 0.02 0.98)" "$(share 0.02 0.98)" ;;
+            2) drag "$(share 0.1 0.9)" "$(share 0.1 0.9)" "$(share 0.1 0.9)" "$(share 0.1 0.9)" "$(share 0.1 1)" ;;
+            3) xdotool click 3 ;;
+            4) key "$(pick space Escape Return BackSpace)" ;;
+            5) quick_click "$(share 0.02 0.98)" "$(share 0.02 0.98)" ;;
+        esac
+        beat "$(share 0.05 1)"
+        healthy
+    done
+}
+
+hunt() {
+    to_main
+    tap huntButton home
+    beat 3
+    play_hunt "$(pick follow pendulum balance)" $((10 + RANDOM % 50))
+}
+
+while [ $SECONDS -lt $deadline ]; do
+    account=$((1 + RANDOM % accounts))
+    pace=$(share 0.2 1.5)
+    echo "$(date +%T) account $account, pace $pace"
+    start_game "$work/account-$account"
+    for _ in $(seq $((1 + RANDOM % 8))); do
+        [ $SECONDS -lt $deadline ] || break
+        case $((RANDOM % 10)) in
+            0 | 1 | 2) hunt ;;
+            3) to_main && tap "$(pick shopButton weaponButton rankingButton)" home ;;
+            4 | 5) fumble ;;
+            6) resize "${sizes[RANDOM % ${#sizes[@]}]}" && idle 3 ;;
+            7) unfocus && idle $((RANDOM % 20)) && refocus ;;
+            8) idle $((RANDOM % 120)) ;;
+            # The first issue of the real window: a hunt left standing for a long time.
+            9) hunt && idle $((RANDOM % 900)) ;;
+        esac
+    done
+    stop_game
+done
+stop_server
+start_server
+for account in $(seq "$accounts"); do
+    synced "$work/account-$account" 'wait MainWindow 60' || fail "account $account does not start on the main screen"
+done
+echo "clean after $SECONDS s"
