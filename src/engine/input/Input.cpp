@@ -52,6 +52,12 @@ bool Input::Take(const RawPointer& pointer) {
     } else {
         // A touch changes its phase once a frame, so that the quickest tap is still seen down and then up.
         if (touch->phase == Touch::Phase::Ended) return false;
+        if (pointer.phase == RawPointer::Phase::Down) {
+            // Its up was lost (the window missed it, or it came while the game was not looking): this is a new tap,
+            // which must not go where the old one came down. The old one ends here, and the new one begins next frame.
+            if (touch->phase == Touch::Phase::Held) touch->phase = Touch::Phase::Ended;
+            return false;
+        }
         if (touch->phase == Touch::Phase::Began &&
             (pointer.phase == RawPointer::Phase::Up || pointer.position != touch->position)) {
             return false;

@@ -102,6 +102,9 @@ public:
         // Everything is drawn into the screen texture; the window only receives a copy.
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+        // A desktop hands the focus to a window on the press that lands on it; SDL would drop that press, so the
+        // player's first tap after coming back from another program would do nothing.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                              (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         handle.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

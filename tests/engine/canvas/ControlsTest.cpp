@@ -13,10 +13,28 @@
 namespace engine {
 namespace {
 
+/// Held while a finger is on it, as a stick is.
+class Grip final : public Component, public PressHandler, public DragHandler {
+public:
+    void OnPointerDown(const PointerEvent& /*event*/) override { held = true; }
+    void OnPointerUp(const PointerEvent& /*event*/) override { held = false; }
+    bool OnPrepareDrag(const PointerEvent& /*event*/) override { return true; }
+    void OnBeginDrag(const PointerEvent& /*event*/) override { dragging = true; }
+    void OnEndDrag(const PointerEvent& /*event*/) override { dragging = false; }
+
+    bool held = false;
+    bool dragging = false;
+
+    VANTEL_FIELDS(Grip, Component);
+};
+
 class Controls : public EngineTest {
 protected:
     /// One canvas unit is one pixel.
-    Controls() { Screen::SetSize(1920, 1080); }
+    Controls() {
+        Screen::SetSize(1920, 1080);
+        ComponentTypes::Add<Grip>();
+    }
 
     void Show(std::string_view objects) {
         root = Spawn(fmt::format(R"(<Object anchor="stretch"><Canvas/><CanvasGroup/>{}</Object>)", objects));
@@ -68,6 +86,20 @@ TEST_F(Controls, AClickNeedsDownAndUpOnAButtonThatCanBeUsed) {
     finger.Release();
     EXPECT_FALSE(button->IsPressed());
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, ATapAfterAnUpThatWasLostIsANewTap) {
+    Show(R"(<Object name="go" anchor="center" size="200 100"><Graphic/><Button/></Object>)");
+    CountedButton("go");
+    for (const int id : {RawPointer::mouseId, 0}) {
+        RawInput::Send(RawPointer{RawPointer::Phase::Down, id, {100, 100}});
+        Frames(3);
+        RawInput::Send(RawPointer{RawPointer::Phase::Down, id, middle});
+        RawInput::Send(RawPointer{RawPointer::Phase::Up, id, middle});
+        Frames(4);
+        EXPECT_EQ(Input::TouchCount(), 0) << id;
+    }
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(Controls, AWindowMayCloseItselfInItsOwnClickAndTakesNoSecondFinger) {
@@ -228,6 +260,29 @@ TEST_F(Controls, AFingerHeldOnNothingGoesToTheControlThatComesUpUnderIt) {
     EXPECT_TRUE(Get<Button>("below")->IsPressed());
     finger.Release();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, AControlHiddenOrSwitchedOffWhileHeldHearsTheFingerGo) {
+    Show(R"(<Object name="stick" anchor="center" size="200 200"><Graphic/><Grip/></Object>)");
+    const Ref<SceneObject> stick = root->FindDescendant("stick");
+    const auto grip = Get<Grip>("stick");
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> ways{
+        {"its object hidden", [&](bool on) { stick->SetActive(on); }},
+        {"a parent hidden", [&](bool on) { root->SetActive(on); }},
+        {"the control switched off", [&](bool on) { grip->SetEnabled(on); }},
+    };
+    for (const auto& [way, turn] : ways) {
+        finger.Press(middle);
+        finger.MoveTo(middle + Vec2(60, 0));
+        ASSERT_TRUE(grip->held && grip->dragging) << way;
+        turn(false);
+        Frames();
+        finger.Release();
+        turn(true);
+        Frames();
+        EXPECT_FALSE(grip->held) << way;
+        EXPECT_FALSE(grip->dragging) << way;
+    }
 }
 
 }  // namespace

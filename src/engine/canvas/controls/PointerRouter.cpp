@@ -29,10 +29,12 @@ Ref<SceneObject> NearestWith(Ref<SceneObject> start) {
 }
 
 template <class Handler, class Action>
-void ForEachHandler(Ref<SceneObject> object, const Action& action) {
+void ForEachHandler(Ref<SceneObject> object, const Action& action, bool ending = false) {
     if (!object || object->IsAwaitingDestruction()) return;
     for (const Ref<Component>& component : object->GetComponents<Component>()) {
-        Handler* handler = component ? AsHandler<Handler>(*component) : nullptr;
+        Handler* handler = !component ? nullptr
+                           : ending   ? dynamic_cast<Handler*>(component.Get())
+                                      : AsHandler<Handler>(*component);
         if (handler != nullptr) Guarded("pointer event on " + component->Host().Path(), [&] { action(*handler); });
     }
 }
@@ -40,6 +42,14 @@ void ForEachHandler(Ref<SceneObject> object, const Action& action) {
 template <class Handler>
 void Send(Ref<SceneObject> object, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
     ForEachHandler<Handler>(object, [&](Handler& handler) { (handler.*method)(event); });
+}
+
+/// The up and the end of a drag go to whoever heard the down and the beginning, even if it was hidden since: a stick
+/// that went with its display while the finger held it would otherwise stay held when it comes back.
+template <class Handler>
+void SendEnd(Ref<SceneObject> object, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
+    ForEachHandler<Handler>(
+        object, [&](Handler& handler) { (handler.*method)(event); }, true);
 }
 
 }  // namespace
@@ -141,7 +151,7 @@ void PointerRouter::Drag(Pointer& pointer) {
         if (slip < dragThreshold && !pointer.dragsAtOnce) return;
         event.dragging = true;
         if (pointer.pressed != pointer.dragged)
-            Send(std::exchange(pointer.pressed, {}), &PressHandler::OnPointerUp, event);
+            SendEnd(std::exchange(pointer.pressed, {}), &PressHandler::OnPointerUp, event);
         Send(pointer.dragged, &DragHandler::OnBeginDrag, event);
     }
     Send(pointer.dragged, &DragHandler::OnDrag, event);
@@ -150,11 +160,11 @@ void PointerRouter::Drag(Pointer& pointer) {
 void PointerRouter::Release(Pointer& pointer) {
     PointerEvent& event = pointer.event;
     const Ref<SceneObject> pressed = std::exchange(pointer.pressed, {});
-    Send(pressed, &PressHandler::OnPointerUp, event);
+    SendEnd(pressed, &PressHandler::OnPointerUp, event);
     if (pressed && event.hit && event.hit->IsWithin(*pressed)) {
         Send(NearestWith<ClickHandler>(pressed), &ClickHandler::OnPointerClick, event);
     }
-    if (event.dragging) Send(pointer.dragged, &DragHandler::OnEndDrag, event);
+    if (event.dragging) SendEnd(pointer.dragged, &DragHandler::OnEndDrag, event);
     event.dragging = false;
     pointer.dragged = {};
     if (event.pointerId != RawPointer::mouseId) Hover(pointer, {});
