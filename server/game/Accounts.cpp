@@ -216,13 +216,17 @@ AcceptPrivacyPolicyReply AcceptPrivacyPolicy(Turn& turn, const AcceptPrivacyPoli
     return {};
 }
 
+void EndIntro(Turn& turn) {
+    if (!turn.player.intro_under_way()) return;
+    turn.player.set_intro_under_way(false);
+    hunts::EnterIntro(turn);
+}
+
 TimeElapsedSampleInfoReply NoteStartStage(Turn& turn, const TimeElapsedSampleInfoRequest& request) {
     // Sent once in a run, when the main screen first shows after the consent: the intro, played, skipped or not
-    // loaded, has then been paid and counted by the client.
-    if (request.type() == "GAME_LOADED_FIRST_TIME_MAIN_WINDOW" && turn.player.intro_under_way()) {
-        turn.player.set_intro_under_way(false);
-        hunts::EnterIntro(turn);
-    }
+    // loaded, has then been paid and counted by the client. A client that was sent to the background on the way no
+    // longer reports its start, and only its first hunt says that it is through.
+    if (request.type() == "GAME_LOADED_FIRST_TIME_MAIN_WINDOW") EndIntro(turn);
     return {};
 }
 

@@ -17,6 +17,8 @@ LoginReply Welcome(Turn& turn);
 LoginReply Describe(const Turn& turn);
 
 AcceptPrivacyPolicyReply AcceptPrivacyPolicy(Turn& turn, const AcceptPrivacyPolicyRequest& request);
+/// Enters the intro hunt, if the account has given consent but not come through the intro yet.
+void EndIntro(Turn& turn);
 /// The client's report of a stage of its start; the first main screen after the consent ends the intro.
 TimeElapsedSampleInfoReply NoteStartStage(Turn& turn, const TimeElapsedSampleInfoRequest& request);
 ChangeNameReply ChangeName(Turn& turn, const ChangeNameRequest& request);

@@ -64,6 +64,12 @@ void Grant(Turn& turn, const ForceOfferRequest& request) {
     shop::Force(turn, request.offer_id(), forcedOfferDuration);
 }
 
+/// The intro's hunt begins nothing here: a hunt begun is one from the main or the duel screen, with the intro behind.
+BeginHuntReply BeginHunt(Turn& turn, const BeginHuntRequest& request) {
+    accounts::EndIntro(turn);
+    return hunts::Begin(turn, request);
+}
+
 template <class Request, class Reply>
 Reply DebugGrant(Turn& turn, const Request& request) {
     Require(turn.world.allowsDebugGrants, "debug grants are switched off");
@@ -84,7 +90,7 @@ const Table& Handlers() {
         Route(accounts::LinkGameCenter),
         Route(accounts::RestoreGameCenter),
 
-        Route(hunts::Begin),
+        Route(BeginHunt),
         Route(hunts::Finish),
 
         Route(gear::EquipLure),

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "core/audio/AudioManager.h"
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvases.h"
 #include "engine/canvas/Image.h"
@@ -125,6 +126,16 @@ TEST_F(StartTest, EveryStartThatGetsPastTheSplashIsCountedButOneThatNeedsAnUpdat
     EXPECT_EQ(PlayerManager::Session(), first + 2);
     Play({"relaunch", "server version unsupported", "expect UPDATE NEEDED", "seconds 3"});
     EXPECT_EQ(PlayerManager::Session(), first + 2);
+}
+
+TEST_F(StartTest, AnIntroThatWasPausedIsThroughOnceTheNextHuntBegins) {
+    // A phone leaves the game for a call, a desktop for another window: the start's stages are then no longer reported.
+    Play({"double-tap acceptButton", "wait LocationStaticIntroWindow 2", "seconds 4"});
+    Engine::SetPaused(true);
+    game.Frames(30);
+    Engine::SetPaused(false);
+    Play({"seconds 10", "hunt win", "tap continueButton", "wait MainWindow 5", "tap huntButton", "expect-synced"});
+    Play({"relaunch", "wait MainWindow 5", "expect Hunts: 1/8", "expect-synced"});
 }
 
 TEST_F(StartTest, WithoutItsIntroTheFirstStartBringsTheLocationsSoundIn) {

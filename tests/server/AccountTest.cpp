@@ -70,12 +70,17 @@ TEST_F(ServerTest, TheIntroComesBackUntilTheClientIsThroughItAndOnlyThenCounts) 
         EXPECT_EQ(next.best_hunts_size(), 0);
         EXPECT_EQ(elks(), 0);
     }
-    ComeThroughTheIntro();
-    ComeThroughTheIntro();
+    // A client sent to the background on the way reports no more of its start: its first hunt shows it through.
+    Ask<AcceptPrivacyPolicyReply>(AcceptPrivacyPolicyRequest());
+    Ask<BeginHuntReply>(BeginHuntRequest());
     const LoginReply through = LogIn();
     EXPECT_TRUE(through.privacy_policy_accepted());
-    EXPECT_EQ(through.soft_currency(), coins + 50) << "once";
+    EXPECT_EQ(through.soft_currency(), coins + 50);
     EXPECT_EQ(through.best_hunts_size(), 1);
+    EXPECT_EQ(elks(), 1);
+    ComeThroughTheIntro();
+    ComeThroughTheIntro();
+    EXPECT_EQ(LogIn().soft_currency(), coins + 50) << "once";
     EXPECT_EQ(elks(), 1);
 }
 
