@@ -81,6 +81,7 @@ start_game() {
     game_log=$work/game-$games.log
     "${launcher[@]}" "$bin/vantel" --data-dir "$data" "${server_flags[@]}" "${@:2}" 2>"$game_log" &
     game=$!
+    game_started=$SECONDS
     window=
     for _ in $(seq 600); do
         window=$(xdotool search --onlyvisible --pid $game 2>/dev/null | head -1) || true

@@ -105,12 +105,14 @@ kind_on_screen() {
 }
 
 # onward: clicks where the windows after a hunt, the pop-ups and the top bars have their buttons, and waits.
+# It stops once the main screen shows, where the same places hold the hunt's button and the profile's.
 onward() {
     local place
     for place in "0.73 0.89" "0.5 0.91" "0.5 0.84" "0.05 0.05"; do
         # shellcheck disable=SC2086
         click $place
         beat 1
+        if shows huntButton "${1:-$main}"; then return; fi
     done
 }
 
@@ -118,6 +120,12 @@ onward() {
 # brings the driver to the same main screen: in another language, say.
 to_main() {
     local i
+    # A game that has just started is still logging in: it is given the time that a player gives it.
+    while [ $((SECONDS - game_started)) -lt 60 ]; do
+        if shows huntButton "${1:-$main}"; then return; fi
+        healthy
+        sleep 0.5
+    done
     for i in $(seq 30); do
         healthy
         if shows huntButton "${1:-$main}"; then return; fi
@@ -131,7 +139,7 @@ to_main() {
             steer
             continue
         fi
-        onward
+        onward "${1:-}"
     done
     report "the main screen never came"
 }
