@@ -183,9 +183,13 @@ void Display::PollEvents() {
 }
 
 void Display::Present() {
-    if (window->offscreen) return window->device->Finish();
-    window->device->CopyToWindow(*Graphics::ScreenTexture(), Screen::Width(), Screen::Height());
-    SDL_GL_SwapWindow(window->handle.get());
+    if (window->offscreen) {
+        window->device->Finish();
+    } else {
+        window->device->CopyToWindow(*Graphics::ScreenTexture(), Screen::Width(), Screen::Height());
+        SDL_GL_SwapWindow(window->handle.get());
+    }
+    window->device->EndPicture();
 }
 
 Bitmap Display::Screenshot() {

@@ -1,7 +1,10 @@
 #include "engine/render/gl/GlDevice.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include <GLES3/gl3.h>
 // The extensions need the types of the core header.
@@ -21,6 +24,10 @@ const ShaderProperty clipMatrix = "_Matrix";
 
 /// The unit on which textures are made and filled, so that those bound for a draw call stay.
 constexpr GLenum scratchUnit = GL_TEXTURE15;
+/// What a software renderer may have drawn into by itself, to read from or to write into a texture.
+constexpr unsigned ownTarget = ~0U;
+/// How many pictures are shown before the fences of a picture's batches are let go.
+constexpr std::uint64_t heldPictures = 2;
 
 std::string_view GlString(GLenum name) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -62,17 +69,22 @@ struct GlDevice::State {
     Cubemap blackCube{1};
     const Texture* target = nullptr;
     GLuint framebuffer = 0;
+    /// Each keeps a finished batch's fence, with the picture that it ended in.
+    std::vector<std::pair<std::uint64_t, GLsync>> seals;
+    std::uint64_t pictures = 0;
 };
 
 GlDevice* GlDevice::current = nullptr;
 
-GlDevice::GlDevice() : name(GlString(GL_RENDERER)), state(std::make_unique<State>()) {
+GlDevice::GlDevice()
+    : name(GlString(GL_RENDERER)),
+      software(name.starts_with("llvmpipe") || name.starts_with("softpipe")),
+      state(std::make_unique<State>()) {
     static int devicesMade = 0;
     generation = ++devicesMade;
     current = this;
 
     // In software, multisampling and anisotropic filtering would each take longer than all the rest of a picture.
-    const bool software = name.starts_with("llvmpipe") || name.starts_with("softpipe");
     if (!software) glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     if (!software && GlString(GL_EXTENSIONS).find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy);
@@ -83,6 +95,8 @@ GlDevice::GlDevice() : name(GlString(GL_RENDERER)), state(std::make_unique<State
 }
 
 GlDevice::~GlDevice() {
+    Finish();
+    for (const auto& [picture, seal] : state->seals) glDeleteSync(seal);
     state.reset();
     current = nullptr;
 }
@@ -97,6 +111,8 @@ GlMesh& GlDevice::Prepare(Mesh& mesh) {
     if (!Resident<GlMesh>(mesh.gpu)) mesh.gpu = std::make_unique<GlMesh>();
     auto& uploaded = static_cast<GlMesh&>(*mesh.gpu);
     if (uploaded.version != mesh.Version()) {
+        // Refilling a buffer that a batch still reads ends the batch being drawn.
+        if (uploaded.version != 0) Seal();
         uploaded.Upload(mesh.Data(), mesh.Version());
         mesh.OnUploaded();
         ++statistics.uploads;
@@ -113,8 +129,11 @@ GlTexture& GlDevice::Prepare(Texture& texture) {
             const auto* target = dynamic_cast<const RenderTexture*>(&texture);
             glDisable(GL_SCISSOR_TEST);
             glDepthMask(GL_TRUE);
+            // A new target is cleared, which is drawing into it.
+            Seal();
             made->AddFramebuffers(texture, target && target->HasDepth(),
                                   target ? std::min(target->Samples(), maxSamples) : 0);
+            unsealed = made->drawFramebuffer;
             glBindFramebuffer(GL_FRAMEBUFFER, state->framebuffer);
         }
         texture.gpu = std::move(made);
@@ -129,6 +148,8 @@ void GlDevice::UploadPixels(Texture& texture, bool whole) {
     // Whole rows are contiguous, and a change is seldom much narrower.
     const PixelRect rows =
         whole ? Whole(texture) : PixelRect{0, texture.changed.y, texture.width, texture.changed.height};
+    // Refilling a texture that a batch still reads ends the batch being drawn.
+    if (!whole) Seal();
     glActiveTexture(scratchUnit);
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.y, rows.width, rows.height, red ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
@@ -174,6 +195,7 @@ void GlDevice::Clear(std::optional<Color> color, bool depth) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     if (color) glClearColor(color->r, color->g, color->b, color->a);
+    Begin(state->framebuffer);
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
@@ -188,12 +210,12 @@ void GlDevice::Draw(const DrawCall& call, const View& view) {
     SetUniforms(program, call, view);
     SetRenderState(call, view);
     glBindVertexArray(mesh.vertexArray);
+    Begin(state->framebuffer);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.range.count), GL_UNSIGNED_INT,
                    std::bit_cast<const void*>(call.range.first * sizeof(std::uint32_t)));
     ++statistics.drawCalls;
     statistics.triangles += static_cast<int>(call.range.count / 3);
-    // No flush here, however many triangles wait: a software renderer that is flushed mid-picture starts the next batch
-    // while its threads still finish the last, and may then free a lock that one of them still holds.
+    // No flush here, however many triangles wait: in software it would end a batch whose fence nobody holds.
 }
 
 void GlDevice::SetUniforms(GlProgram& program, const DrawCall& call, const View& view) {
@@ -251,6 +273,7 @@ void GlDevice::SetRenderState(const DrawCall& call, const View& view) {
 
 void GlDevice::Transfer(unsigned from, unsigned to, const PixelRect& source, const PixelRect& destination, bool depth) {
     glDisable(GL_SCISSOR_TEST);
+    Begin(to);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(source.x, source.y, source.x + source.width, source.y + source.height, destination.x,
@@ -264,6 +287,8 @@ void GlDevice::Copy(RenderTexture& source, Texture& destination, int face) {
     GlTexture& from = Prepare(source);
     const GlTexture& to = Prepare(destination);
     if (to.target == GL_TEXTURE_CUBE_MAP) {
+        // Another face is another target, though the frame buffer stays.
+        if (unsealed == to.framebuffer) Seal();
         glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, to.name, 0);
     }
@@ -287,13 +312,42 @@ void GlDevice::CopyToWindow(RenderTexture& source, int width, int height) {
 
 Bitmap GlDevice::Read(RenderTexture& source) {
     Bitmap bitmap(source.Width(), source.Height());
+    Seal();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Prepare(source).framebuffer);
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    unsealed = ownTarget;
     return bitmap;
 }
 
 void GlDevice::Finish() {
+    Seal();
     glFinish();
+}
+
+void GlDevice::EndPicture() {
+    auto& seals = state->seals;
+    const std::uint64_t picture = ++state->pictures;
+    const auto kept =
+        std::ranges::find_if(seals, [&](const auto& seal) { return seal.first + heldPictures >= picture; });
+    for (auto seal = seals.begin(); seal != kept; ++seal) glDeleteSync(seal->second);
+    seals.erase(seals.begin(), kept);
+}
+
+// A software renderer draws the calls into one frame buffer as a batch, on threads of its own, and a batch ends where
+// the frame buffer changes, or where a buffer or texture that a batch reads is refilled. When a later batch begins,
+// the renderer retires the finished ones: it sees that a batch is done without taking the lock of the batch's fence,
+// and if nothing else holds the fence it frees it, lock and all, while the last of its threads may still be letting go
+// of that lock. That writes into freed memory, which corrupts the heap long after; and waiting for a batch does not
+// help, for the wait too skips the lock when the batch is already done. So each batch is ended here, by a fence of ours
+// that holds the renderer's, and that is let go only pictures later, when its threads have long moved on.
+void GlDevice::Begin(unsigned framebuffer) {
+    if (unsealed != framebuffer) Seal();
+    unsealed = framebuffer;
+}
+
+void GlDevice::Seal() {
+    if (software && unsealed) state->seals.emplace_back(state->pictures, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    unsealed.reset();
 }
 
 }  // namespace engine

@@ -53,6 +53,8 @@ public:
     Bitmap Read(RenderTexture& source);
     /// Returns when everything has been drawn.
     void Finish();
+    /// After a picture has been shown.
+    void EndPicture();
 
     DrawStatistics statistics;
 
@@ -70,13 +72,21 @@ private:
     void SetRenderState(const DrawCall& call, const View& view);
     void Transfer(unsigned from, unsigned to, const PixelRect& source, const PixelRect& destination,
                   bool depth = false);
+    /// The following calls draw into `framebuffer`.
+    void Begin(unsigned framebuffer);
+    /// Ends the batch of drawing that the renderer has been given.
+    void Seal();
 
     static GlDevice* current;
 
     int generation;
     std::string name;
+    /// Drawn in software, on threads of the renderer's own.
+    bool software;
     int maxSamples = 0;
     float maxAnisotropy = 1;
+    /// What the batch being drawn goes into, if there is one.
+    std::optional<unsigned> unsealed;
     std::unique_ptr<State> state;
 };
 

@@ -107,10 +107,12 @@ void GlTexture::AddFramebuffers(const Texture& texture, bool depth, int samples)
     drawFramebuffer = framebuffer;
     glClearColor(0, 0, 0, 0);
     if (target == GL_TEXTURE_CUBE_MAP) {
+        // Filled rather than cleared: a software renderer would draw each face's clear as a batch of its own, and the
+        // device can wait between batches only where the frame buffer changes.
+        const std::vector<std::uint8_t> black(static_cast<size_t>(texture.Width()) * texture.Height() * 4);
         for (int face = 0; face < Cubemap::faceCount; ++face) {
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, name,
-                                   0);
-            glClear(GL_COLOR_BUFFER_BIT);
+            glTexSubImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA,
+                            GL_UNSIGNED_BYTE, black.data());
         }
         return;
     }
