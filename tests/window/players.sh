@@ -4,6 +4,8 @@
 pace=${pace:-1}
 # What brings the driver to the main screen of an account past the lessons, as the tests' accounts are.
 main=$'server advanced\nhome'
+# What the driver sees of an account that starts on the main screen, perhaps under the offer that the screen opens.
+starts_on_main=$'seconds 10\nexpect-visible huntButton'
 
 # beat SECONDS: a pause, at the player's pace.
 beat() {
