@@ -2,16 +2,6 @@
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/players.sh"
 
-# Another program's window, which takes the focus from the game's.
-elsewhere() {
-    if [ -z "${elsewhere:-}" ]; then
-        xmessage -title elsewhere -geometry 200x100+1300+700 "another program" 2>/dev/null &
-        eventually xdotool search --onlyvisible --name '^elsewhere$' >/dev/null
-        elsewhere=$(xdotool search --onlyvisible --name '^elsewhere$' | head -1)
-    fi
-    xdotool windowfocus --sync "$elsewhere"
-}
-
 # soon SECONDS COMMAND...: COMMAND comes true within that time.
 soon() {
     local until=$((SECONDS + $1))
@@ -29,7 +19,7 @@ to_main
 
 # A desktop gives the focus to a window on the press that lands on it, so the focus and the press arrive together.
 settings=$(where settingsButton home)
-elsewhere
+unfocus
 # shellcheck disable=SC2046
 xdotool windowfocus "$window" mousemove --window "$window" $(at $settings) mousedown 1 sleep 0.1 mouseup 1
 soon 10 shows changeLanguageButton $'home\ntap settingsButton' || report "the click that brought the focus back was lost"

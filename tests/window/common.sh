@@ -203,10 +203,9 @@ resize() {
 # Focus goes to a window of another program, as when the player turns to another one, and comes back.
 unfocus() {
     if [ -z "${other:-}" ]; then
-        xmessage -geometry 200x100+1300+700 "another program" 2>/dev/null &
-        other_pid=$!
-        eventually test -n "$(xdotool search --onlyvisible --pid $other_pid 2>/dev/null | head -1)"
-        other=$(xdotool search --onlyvisible --pid $other_pid | head -1)
+        xmessage -title elsewhere -geometry 200x100+1300+700 "another program" 2>/dev/null &
+        eventually xdotool search --onlyvisible --name '^elsewhere$' >/dev/null
+        other=$(xdotool search --onlyvisible --name '^elsewhere$' | head -1)
     fi
     xdotool windowfocus --sync "$other"
 }

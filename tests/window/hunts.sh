@@ -19,6 +19,6 @@ for turn in 1 2 3 4 5; do
     to_main
     stop_game
 done
-synced "$work/account" 'wait MainWindow 60' || fail "the account does not start on the main screen"
+synced "$work/account" "$starts_on_main" || fail "the account does not start on the main screen"
 # The driver's start took the first turn.
 [ "${kinds[*]}" = "pendulum follow balance follow follow" ] || fail "the starts gave the kinds ${kinds[*]}"

@@ -10,8 +10,16 @@ start_game "$work/account"
 to_main
 for menu in shopButton weaponButton rankingButton; do
     tap $menu "$main"
+    opened=$main$'\ntap '$menu
+    # The first visit to the rankings teaches them in two steps, each read and tapped away.
+    if [ $menu = rankingButton ]; then
+        tap tutorialProgress "$opened"
+        opened+=$'\nexpect 1/2\ntap nextStepButton'
+        tap tutorialProgress "$opened"
+        opened+=$'\nexpect 2/2\ntap nextStepButton'
+    fi
     beat 3
-    tap backButton "$main"$'\ntap '$menu
+    tap backButton "$opened"
     to_main
 done
 
@@ -37,4 +45,4 @@ stop_game
 start_game "$work/account"
 to_main "$german"
 stop_game
-synced "$work/account" $'wait MainWindow 60\nexpect JAGEN' || fail "the account lost its language"
+synced "$work/account" "$starts_on_main"$'\nexpect JAGEN' || fail "the account lost its language"

@@ -4,6 +4,8 @@
 pace=${pace:-1}
 # What brings the driver to the main screen of an account past the lessons, as the tests' accounts are.
 main=$'server advanced\nhome'
+# What the driver sees of an account that starts on the main screen, perhaps under the offer that the screen opens.
+starts_on_main=$'seconds 10\nexpect-visible huntButton'
 
 # beat SECONDS: a pause, at the player's pace.
 beat() {
@@ -93,53 +95,78 @@ play_hunt() {
     done
 }
 
-# The kind of hunt on screen, told by its controls as a player tells it: START, a slider, or a stick.
+# How the driver begins each kind of hunt. The server chooses the kind as the main screen opens. The stick's hunts
+# enable their shoot button once the stick is first pushed.
+unpushed=$'server advanced\nserver minigame follow\nhome\ntap huntButton'
+stick=$unpushed$'\npress 0.3 0.6\nseconds 3\nrelease'
+ring=$'server advanced\nserver minigame pendulum\nhome\ntap huntButton'
+slider=$'server advanced\nserver minigame balance\nhome\ntap huntButton'
+
+# The kind of hunt on screen, told by its controls as a player tells it once they show: START, SHOOT, or a slider.
 kind_on_screen() {
-    if shows startButton $'server advanced\nserver minigame pendulum\nhome\ntap huntButton'; then
-        echo pendulum
-    elif shows slider $'server advanced\nserver minigame balance\nhome\ntap huntButton'; then
-        echo balance
-    else
-        echo follow
-    fi
+    local _ sliding=0
+    for _ in $(seq 120); do
+        healthy
+        if shows startButton "$ring"; then
+            echo pendulum
+            return
+        elif shows shootButton "$unpushed" || shows shootButton "$stick"; then
+            echo follow
+            return
+        elif shows nextAnimalButton "$ring" && shows slider "$slider"; then
+            # The slider's track is thin, and the scope around it looks the same in every kind: a hunt is taken for
+            # this kind once it has stood for a while with neither START nor SHOOT.
+            sliding=$((sliding + 1))
+            if [ $sliding -ge 5 ]; then
+                echo balance
+                return
+            fi
+        fi
+        sleep 0.5
+    done
+    report "no hunt came"
 }
 
-# onward: clicks where the windows after a hunt, the pop-ups and the top bars have their buttons, and waits.
-# It stops once the main screen shows, where the same places hold the hunt's button and the profile's.
-onward() {
-    local place
-    for place in "0.73 0.89" "0.5 0.91" "0.5 0.84" "0.05 0.05"; do
-        # shellcheck disable=SC2086
-        click $place
-        beat 1
-        if shows huntButton "${1:-$main}"; then return; fi
-    done
-}
+# Where the driver meets the windows on the way back to the main screen: a won hunt's summary, and the offer that the
+# main screen opens over itself.
+won=$'server advanced\nserver minigame follow\nhome\ntap huntButton\nhunt win'
+offer=$main$'\ntap offerButton'
+# Where the windows that the driver does not picture here have their buttons: the summary in another language, the
+# steps that say "Tap to continue", the pop-ups, the top bars.
+about=("0.73 0.89" "0.5 0.91" "0.5 0.84" "0.05 0.05")
 
 # to_main [SCRIPT]: goes on through what the screen shows until the main screen does, as a player would. SCRIPT
 # brings the driver to the same main screen: in another language, say.
 to_main() {
-    local i
-    # A game that has just started is still logging in: it is given the time that a player gives it.
-    while [ $((SECONDS - game_started)) -lt 60 ]; do
-        if shows huntButton "${1:-$main}"; then return; fi
+    local home=${1:-$main} i=0
+    while [ $i -lt 40 ]; do
         healthy
-        sleep 0.5
-    done
-    for i in $(seq 30); do
-        healthy
-        if shows huntButton "${1:-$main}"; then return; fi
-        # A hunt that has not begun: the player gives up. One that is still on: the player keeps shooting.
+        if shows huntButton "$home"; then return; fi
+        # A hunt that has not begun: the player gives up. One that is still on: the player keeps shooting, with the
+        # stick, or with taps about the screen in the others.
         if shows returnButton "$main"$'\ntap huntButton'; then
             tap returnButton "$main"$'\ntap huntButton'
-            beat 3
-            continue
-        fi
-        if shows shootButton "$main"$'\nserver minigame follow\ntap huntButton\npress 0.3 0.6\nseconds 3\nrelease'; then
+        elif shows shootButton "$stick"; then
             steer
+        elif shows continueButton "$won"; then
+            tap continueButton "$won"
+        elif shows closeButton "$offer"; then
+            tap closeButton "$offer"
+        elif shows backButton "$main"$'\ntap shopButton'; then
+            tap backButton "$main"$'\ntap shopButton'
+        elif [ $((SECONDS - game_started)) -lt 60 ]; then
+            # A game that has just started is still logging in: it is given the time that a player gives it.
+            sleep 0.5
             continue
+        else
+            # Nothing that the player knows: a moment to look, then a tap where such windows have their buttons.
+            beat 2
+            if shows huntButton "$home"; then return; fi
+            # shellcheck disable=SC2086
+            click ${about[i % ${#about[@]}]}
         fi
-        onward "${1:-}"
+        i=$((i + 1))
+        beat 2
     done
     report "the main screen never came"
 }

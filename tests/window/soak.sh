@@ -56,6 +56,6 @@ while [ $SECONDS -lt $deadline ]; do
     stop_game
 done
 for account in $(seq "$accounts"); do
-    synced "$work/account-$account" 'wait MainWindow 60' || fail "account $account does not start on the main screen"
+    synced "$work/account-$account" "$starts_on_main" || fail "account $account does not start on the main screen"
 done
 echo "clean after $SECONDS s"
