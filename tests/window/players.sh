@@ -104,13 +104,15 @@ kind_on_screen() {
     fi
 }
 
-# onward: clicks where the windows after a hunt, the pop-ups and the top bars have their buttons, and waits.
+# onward [SCRIPT]: clicks where the windows after a hunt, the pop-ups and the top bars have their buttons, until the
+# main screen that SCRIPT brings the driver to shows, whose own buttons lie in the same places.
 onward() {
     local place
     for place in "0.73 0.89" "0.5 0.91" "0.5 0.84" "0.05 0.05"; do
         # shellcheck disable=SC2086
         click $place
         beat 1
+        if shows huntButton "${1:-$main}"; then return; fi
     done
 }
 
@@ -121,6 +123,12 @@ to_main() {
     for i in $(seq 30); do
         healthy
         if shows huntButton "${1:-$main}"; then return; fi
+        # The offer that a start may show over the main screen closes by its cross alone.
+        if shows OfferPreview/content/closeButton "server advanced"; then
+            tap OfferPreview/content/closeButton "server advanced"
+            beat 1
+            continue
+        fi
         # A hunt that has not begun: the player gives up. One that is still on: the player keeps shooting.
         if shows returnButton "$main"$'\ntap huntButton'; then
             tap returnButton "$main"$'\ntap huntButton'
@@ -131,7 +139,7 @@ to_main() {
             steer
             continue
         fi
-        onward
+        onward "${1:-$main}"
     done
     report "the main screen never came"
 }
