@@ -1,26 +1,42 @@
-# Clicks and presses that a real window must not lose: the click that brings the focus back to the window.
+# Clicks that a real window must not lose: the click that brings the focus back to the window, and the tap on a duel's
+# HUNT while the opponent's catch is being announced.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/players.sh"
 
-# soon SECONDS COMMAND...: COMMAND comes true within that time.
-soon() {
-    local until=$((SECONDS + $1))
-    until "${@:2}"; do
-        [ $SECONDS -lt $until ] || return 1
-        healthy
-        sleep 0.5
-    done
-}
-
-start_server
-drive "$work/account" home
+drive "$work/account" "$main"
 start_game "$work/account"
 to_main
 
 # A desktop gives the focus to a window on the press that lands on it, so the focus and the press arrive together.
-settings=$(where settingsButton home)
+settings=$(where settingsButton "$main")
 unfocus
 # shellcheck disable=SC2046
 xdotool windowfocus "$window" mousemove --window "$window" $(at $settings) mousedown 1 sleep 0.1 mouseup 1
-soon 10 shows changeLanguageButton $'home\ntap settingsButton' || report "the click that brought the focus back was lost"
+soon 10 shows changeLanguageButton "$main"$'\ntap settingsButton' || report "the click that brought the focus back was lost"
+
+# The opponent hunts once the time to pick is over, and mostly makes a catch, which the duel's window announces for 5 s
+# above the player's HUNT as the opponent's score rises. The scores differ from the driver's, so the rise is told by
+# what the window itself showed before.
+duel="$main"$'\ntap duelButton\ntap pickCard1\nwait DuelWindow'
+to_main
+tap duelButton "$main"
+# The animals on offer differ from the driver's, the window's title does not.
+eventually_healthy shows Ribbon/label "$main"$'\ntap duelButton'
+# shellcheck disable=SC2046
+click $(where pickCard1 "$main"$'\ntap duelButton')
+eventually_healthy shows huntButton "$duel"
+look opponentPanel/total "$duel"
+score=$(cat "$seen.at")
+# All but a few pixels as they were: the digits are a small part of the place.
+as_before() {
+    local share
+    # shellcheck disable=SC2086
+    share=$("$bin/vantel-watch" --like "$window" "$1" $score) || true
+    awk -v s="$share" 'BEGIN { exit !(s >= 0.97) }'
+}
+sleep 2
+shot "$work/score.png"
+soon 120 not as_before "$work/score.png" || report "the opponent made no catch"
+tap huntButton "$duel"
+soon 10 not shows huntButton "$duel" || report "the tap on HUNT beside the opponent's catch was lost"
 stop_game

@@ -15,6 +15,8 @@
 #   resize WxH, unfocus, refocus     what a desktop does to a window
 #   idle SECONDS                     lets time pass, watching the game all the while
 #   eventually_healthy COMMAND...    tries COMMAND for two minutes, watching the game all the while
+#   soon SECONDS COMMAND...          whether COMMAND comes true within that time, watching the game all the while;
+#                                    `soon 3 not shows ...` for something that must go
 #   shot FILE                        saves what the window shows, as a PNG
 #   drive DATA-DIR SCRIPT            the driver plays SCRIPT on the data folder, such as `home` to pass the intro
 #   synced DATA-DIR SCRIPT           the driver plays SCRIPT on a copy of the data folder: proves what the account holds;
@@ -133,6 +135,17 @@ eventually_healthy() {
     report "never came true: $*"
 }
 
+not() { ! "$@"; }
+
+soon() {
+    local until=$((SECONDS + $1))
+    until "${@:2}"; do
+        [ $SECONDS -lt $until ] || return 1
+        healthy
+        sleep 0.5
+    done
+}
+
 # The window's size in pixels: "W H".
 window_size() {
     xdotool getwindowgeometry "$window" | sed -nE 's/^ *Geometry: ([0-9]+)x([0-9]+)$/\1 \2/p'
@@ -200,10 +213,11 @@ resize() {
     xdotool windowsize "$window" "${1%x*}" "${1#*x}"
 }
 
-# Focus goes to a window of another program, as when the player turns to another one, and comes back.
+# Focus goes to a window of another program, as when the player turns to another one, and comes back. The other one
+# stands in the display's corner, clear of the game's window; it is found by its title, for it names no process.
 unfocus() {
     if [ -z "${other:-}" ]; then
-        xmessage -title elsewhere -geometry 200x100+1300+700 "another program" 2>/dev/null &
+        xmessage -title elsewhere -geometry 150x80+0+0 "another program" 2>/dev/null &
         eventually xdotool search --onlyvisible --name '^elsewhere$' >/dev/null
         other=$(xdotool search --onlyvisible --name '^elsewhere$' | head -1)
     fi
@@ -219,16 +233,16 @@ shot() {
 }
 
 # look TARGET [SCRIPT] [WxH]: the driver plays SCRIPT (lines of its commands) on a new account at the window's size,
-# then notes where TARGET lies and what the screen looks like. Layouts depend on the size alone, so each answer is kept.
-# Sets `seen` to the file of the picture; the file $seen.at holds "X Y W H".
+# then notes where TARGET lies and what the screen looks like. TARGET is the name of a text or a control, or the end
+# of its path (duringHunt/Label). Layouts depend on the size alone, so each answer is kept. Sets `seen` to the file of the picture; the file $seen.at holds "X Y W H".
 look() {
-    local target=$1 script=${2:-} size=${3:-} name=${1##*/}
+    local target=$1 script=${2:-} size=${3:-}
     [ -n "$size" ] || size=$(window_size | tr ' ' x)
     seen=$work/seen-$(printf '%s\n' "$target" "$script" "$size" | md5sum | cut -c1-16).png
     if [ ! -s "$seen.at" ]; then
         printf '%s\n' "$script" "expect-visible $target" "seconds 3" "draw 2" dump "screenshot $seen" |
             "${launcher[@]}" "$bin/vantel-drive" --size "$size" - 2>&1 |
-            sed -nE "s#^.*[ /]$name at ([0-9.]+) ([0-9.]+) size ([0-9.]+) ([0-9.]+)( .*)?\$#\\1 \\2 \\3 \\4#p" |
+            sed -nE "s#^.*[ /]$target at ([0-9.]+) ([0-9.]+) size ([0-9.]+) ([0-9.]+)( .*)?\$#\\1 \\2 \\3 \\4#p" |
             head -1 >"$seen.at" || true
     fi
     [ -s "$seen.at" ] || fail "the driver did not find $target"

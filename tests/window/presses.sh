@@ -1,0 +1,65 @@
+# Presses that a real window must not lose in the shake hunt and after it: the right button and the space bar while the
+# left button holds the stick, also the right click that brings the focus back from another program, the release that
+# lands after the stick has gone, the click on CONTINUE that follows, and a click that presses and lets go at once, as
+# a tool sends it.
+source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/players.sh"
+
+# Past the lessons, so that the shot runs against the clock as the player's did. The server gives each login the next
+# kind of hunt, and the driver's two come before the shake hunt.
+drive "$work/account" "$main"$'\ntap huntButton\nhunt win\nhome\ntap huntButton\nhunt win\nhome\nrelaunch\nhome'
+
+# What the driver sees: the shot armed in a lesson, which waits for it; the summary of a hunt.
+shake=$'server advanced\nserver minigame shake\nhome\ntap huntButton'
+armed="$shake"$'\npress 0.11 0.81\nseconds 20'
+summary="$shake"$'\nhunt win'
+
+# shake_hunt FIRE: a hunt in which the left button holds the stick until the shot is armed, then FIRE shoots while it
+# is still held, and the button lets go once the hunt's display has gone. Fails if the shot was lost: the seconds to
+# shoot run for much longer than the shot takes to leave.
+shake_hunt() {
+    to_main
+    tap huntButton "$main"
+    # Where the stick rests: held still, it leaves the crosshair on the animal long enough to fill the ring.
+    down 0.11 0.81
+    eventually_healthy shows shootButton "$armed"
+    "$@"
+    soon 3 not shows shootButton "$armed" || report "the shot armed by the ring was lost: $*"
+    sleep 1
+    up
+}
+
+# A summary; or, after a miss, the main screen once the failed window has stood its seconds.
+ended() { shows continueButton "$summary" || shows huntButton "$main"; }
+
+# to_summary CLICK...: once the hunt's summary shows CONTINUE, CLICK presses it; false if the shot missed.
+to_summary() {
+    local place
+    soon 60 ended || report "the hunt did not end after its shot"
+    shows continueButton "$summary" || return 1
+    place=$(where continueButton "$summary")
+    # shellcheck disable=SC2086
+    "$@" $place
+    soon 5 not shows continueButton "$summary" || report "the first press on CONTINUE was lost: $1"
+}
+
+# The player looks at another program while the ring fills, and comes back with the shot: the desktop gives the focus on
+# the press that lands on the window.
+right_click_on_return() {
+    unfocus
+    xdotool windowfocus "$window" click 3
+}
+
+start_game "$work/account"
+# A right click and then a tool's click on CONTINUE; the space bar, and the right click on coming back, each followed by
+# a person's.
+for pair in "xdotool click 3|quick_click" "key space|click" "right_click_on_return|click"; do
+    for try in 1 2 3; do
+        # shellcheck disable=SC2086
+        shake_hunt ${pair%|*}
+        if to_summary "${pair#*|}"; then break; fi
+        [ $try -lt 3 ] || fail "three shots missed"
+    done
+done
+to_main
+stop_game
