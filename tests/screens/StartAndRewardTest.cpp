@@ -161,6 +161,11 @@ TEST_F(RewardTableTest, ARowLongerThanTheViewIsCollectedFromItsFirstCard) {
     ASSERT_FALSE(lefts.empty());
     EXPECT_GE(std::ranges::min(lefts), view.min.x);
     EXPECT_NEAR(row.min.x, view.min.x, 1);
+
+    // Cut off at the edge, the row says that it goes on, until its end is in sight.
+    Play({"expect-visible moreCards"});
+    for (int drag = 0; drag < 6; ++drag) Play({"drag 0.8 0.45 0.2 0.45 20", "seconds 1"});
+    Play({"expect-hidden moreCards"});
 }
 
 TEST_F(RewardTableTest, ACardEntersWithItsAmountAndCountsUpOnlyOnceItHasLanded) {

@@ -128,6 +128,35 @@ TEST_F(WeaponScreensTest, MaxedTraitsComeLastAndCannotBeRerolled) {
     }
 }
 
+// On a slow machine real time runs ahead of the frames: the result must still wait for the count to reach the roll.
+TEST_F(WeaponScreensTest, ARollCountsUpToItsValueBeforeItsResultShows) {
+    Buy(1);
+    Windows().Push<WeaponTraitRollSingleWindow>()->Setup(Weapon()->weaponTraits[0], false);
+    Play({"wait WeaponTraitRollSingleWindow"});
+    const auto text = [](std::string_view name) -> std::optional<std::string> {
+        const auto found = Inspector::FindVisible(name);
+        if (found.empty()) return std::nullopt;
+        return found.at(0)->GetComponent<Text>()->VisibleText();
+    };
+
+    for (int round = 0; round < 2; ++round) {
+        Play({"tap singleRerollButton"});
+        std::string counted;
+        std::optional<std::string> result;
+        for (int frame = 0; frame < 600 && !result; ++frame) {
+            counted = text("currentValue").value_or(counted);
+            game.Lag(4 * Time::frameSeconds);
+            game.Frames();
+            result = text("currentValueUp");
+            if (!result) result = text("currentValueDown");
+        }
+        ASSERT_TRUE(result) << round;
+        // Within the last frame's step of the count.
+        EXPECT_GE(std::stof(counted), 0.97f * std::stof(*result)) << counted << " then " << *result;
+        game.Seconds(3);
+    }
+}
+
 TEST_F(WeaponScreensTest, RollsEndOnTheBestValueAndStayWithTheirTrait) {
     Buy(2);
     const auto& traits = Weapon()->weaponTraits;

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
     /// Moves the calendar at once, for client and server.
     void SkipUtc(double seconds);
+    /// Lets real time pass without a frame, as when a picture takes long to draw.
+    void Lag(double seconds) { clock.Advance(FromSeconds(seconds)); }
     /// Ends the program and starts it again on the same data folder.
     void Relaunch();
     /// Relaunches with the local server's content changed by a JSON merge patch.

@@ -218,10 +218,19 @@ void RewardPopup::SetValuesAfterShowRewards() {
         // The row rests on its last card; it goes back to its first, whose left edge the view would cut.
         MoveContentTo(0, NEXT_CARD_SHOW_SPEED);
         scroll->SetMovement(ScrollView::Movement::Elastic);
+        moreCards->SetActive(true);
+        scroll->onValueChanged.Add(this, [this](Vec2) { ShowMoreCards(); });
     } else {
         MoveContentTo(spare / 2, NEXT_CARD_SHOW_SPEED);
         scroll->SetEnabled(false);
     }
+}
+
+void RewardPopup::ShowMoreCards() {
+    const float spare = scroll->Rectangle().Width() - scroll->Content()->Width();
+    // A little short of the end counts: the elastic edge lets the row rest a few units off it.
+    constexpr float nearEnd = 24;
+    moreCards->SetActive(scroll->Content()->Host().LocalPosition().x > spare + nearEnd);
 }
 
 void RewardPopup::AnimActiveBoosterWhenMiddle() {

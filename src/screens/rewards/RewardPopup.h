@@ -61,6 +61,8 @@ private:
     void TriggerAddCard(float value);
     void SkipCurrentReward();
     void SetValuesAfterShowRewards();
+    /// The sign that the row goes on past the view's right edge, shown while its end is out of sight.
+    void ShowMoreCards();
 
     // A booster in the middle of the screen
     void AnimActiveBoosterWhenMiddle();
@@ -85,6 +87,7 @@ private:
     Ref<Button> tapToSpeedButton;
     Ref<LureCard> newLureCard;
     Ref<SceneObject> particles;
+    Ref<SceneObject> moreCards;
     /// Shown while the store works on a purchase.
     Ref<SceneObject> waiting;
     Ref<AudioComponent> audioComponent;
@@ -108,8 +111,8 @@ private:
     bool canSkip = false;
 
     VANTEL_FIELDS(RewardPopup, Window, claimReward, scroll, rewardGroup, cardRevers, insideColor, animator, booster,
-                  titleLocalizer, tapToSpeed, tapToSpeedButton, tapToSpeedText, newLureCard, particles, waiting,
-                  audioComponent);
+                  titleLocalizer, tapToSpeed, tapToSpeedButton, tapToSpeedText, newLureCard, particles, moreCards,
+                  waiting, audioComponent);
     VANTEL_METHODS(RewardPopup, OpenWindowEnd, BoosterSetOnPlace, AnimActiveBoosterWhenMiddle,
                    BoosterInMiddleIsOnScreen, BoosterInMiddleSet);
 };

@@ -150,7 +150,10 @@ Routine WeaponTraitRollElement::ShowRoll(float roll) {
     currentValue->SetInitialAndTarget(0, roll);
     currentValue->StartAnimation(seconds);
     audio->PlayAudio();
-    co_await RealSeconds(seconds);
+    // Frames, not the wall clock: the count goes by frames, and on a slow machine the wall clock runs ahead of them
+    // and would cut the count short.
+    const double countedBy = Time::Unscaled() + seconds;
+    co_await Until([countedBy] { return Time::Unscaled() >= countedBy; });
     audio->StopAudio();
 
     if (roll > currentAnimationHighestValue) {

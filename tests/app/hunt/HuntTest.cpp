@@ -244,6 +244,27 @@ TEST_F(HuntTest, AmongSeveralAnimalsAPawAtTheEdgeOnlyCountsAndTheViewWaitsForThe
     EXPECT_GT(glm::distance(elkWas, elk->Host().Position()), 1);
 }
 
+// The hint before the first touch and the one after it sit in the same place: the one goes before the other comes.
+TEST_F(HuntTest, TheStartAndAimingHintsAreNeverDrawnTogether) {
+    Owner watch;
+    int together = 0;
+    game.onFrame.Add(&watch, [&] {
+        const auto window = Windows().GetCurrentWindow();
+        const auto start = window ? window->Host().FindDescendant("start") : nullptr;
+        const auto aiming = window ? window->Host().FindDescendant("aiming") : nullptr;
+        if (!start || !aiming) return;
+        const auto shown = [](const Ref<SceneObject>& part) { return part->GetComponent<CanvasGroup>()->Alpha() > 0.02f; };
+        together += shown(start) && shown(aiming) ? 1 : 0;
+    });
+    // The guided first hunt, then each kind.
+    Play({"home"});
+    for (int binding = 0; binding < 5; ++binding) {
+        Hunting().SetCurrentGameplayBindingId(binding);
+        Play({"tap huntButton", "hunt win", "home"});
+    }
+    EXPECT_EQ(together, 0);
+}
+
 TEST_F(HuntTest, ALostIntroHuntGoesOnToTheMainWindow) {
     Play({"server instant-kill", "tap acceptButton"});
     Preferences::SetInt(AMinigame::matchNumberKey, 10);
