@@ -237,7 +237,8 @@ shot() {
 # of its path (duringHunt/Label). Layouts depend on the size alone, so each answer is kept. Sets `seen` to the file of the picture; the file $seen.at holds "X Y W H".
 look() {
     local target=$1 script=${2:-} size=${3:-}
-    [ -n "$size" ] || size=$(window_size | tr ' ' x)
+    # A window that has gone tells why in the game's log.
+    [ -n "$size" ] || size=$(window_size | tr ' ' x) || { healthy; report "the window has gone"; }
     seen=$work/seen-$(printf '%s\n' "$target" "$script" "$size" | md5sum | cut -c1-16).png
     if [ ! -s "$seen.at" ]; then
         printf '%s\n' "$script" "expect-visible $target" "seconds 3" "draw 2" dump "screenshot $seen" |

@@ -24,7 +24,7 @@ const ShaderProperty clipMatrix = "_Matrix";
 
 /// The unit on which textures are made and filled, so that those bound for a draw call stay.
 constexpr GLenum scratchUnit = GL_TEXTURE15;
-/// What a software renderer may have drawn into by itself, to read from or to write into a texture.
+/// What a software renderer draws into by itself, to blit or to read.
 constexpr unsigned ownTarget = ~0U;
 /// How many pictures are shown before the fences of a picture's batches are let go.
 constexpr std::uint64_t heldPictures = 2;
@@ -111,8 +111,8 @@ GlMesh& GlDevice::Prepare(Mesh& mesh) {
     if (!Resident<GlMesh>(mesh.gpu)) mesh.gpu = std::make_unique<GlMesh>();
     auto& uploaded = static_cast<GlMesh&>(*mesh.gpu);
     if (uploaded.version != mesh.Version()) {
-        // Refilling a buffer that a batch still reads ends the batch being drawn.
-        if (uploaded.version != 0) Seal();
+        // Filling a buffer may end the batch being drawn, a new one too.
+        Seal();
         uploaded.Upload(mesh.Data(), mesh.Version());
         mesh.OnUploaded();
         ++statistics.uploads;
@@ -148,8 +148,8 @@ void GlDevice::UploadPixels(Texture& texture, bool whole) {
     // Whole rows are contiguous, and a change is seldom much narrower.
     const PixelRect rows =
         whole ? Whole(texture) : PixelRect{0, texture.changed.y, texture.width, texture.changed.height};
-    // Refilling a texture that a batch still reads ends the batch being drawn.
-    if (!whole) Seal();
+    // Filling a texture may end the batch being drawn, a new one too.
+    Seal();
     glActiveTexture(scratchUnit);
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.y, rows.width, rows.height, red ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
@@ -215,7 +215,7 @@ void GlDevice::Draw(const DrawCall& call, const View& view) {
                    std::bit_cast<const void*>(call.range.first * sizeof(std::uint32_t)));
     ++statistics.drawCalls;
     statistics.triangles += static_cast<int>(call.range.count / 3);
-    // No flush here, however many triangles wait: in software it would end a batch whose fence nobody holds.
+    // No flush here, however many triangles wait: it would end a batch whose fence nobody holds.
 }
 
 void GlDevice::SetUniforms(GlProgram& program, const DrawCall& call, const View& view) {
@@ -273,13 +273,15 @@ void GlDevice::SetRenderState(const DrawCall& call, const View& view) {
 
 void GlDevice::Transfer(unsigned from, unsigned to, const PixelRect& source, const PixelRect& destination, bool depth) {
     glDisable(GL_SCISSOR_TEST);
-    Begin(to);
+    // Into the same frame buffer too, the renderer blits as a batch of its own.
+    Seal();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(source.x, source.y, source.x + source.width, source.y + source.height, destination.x,
                       destination.y, destination.x + destination.width, destination.y + destination.height,
                       depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT,
                       source == destination ? GL_NEAREST : GL_LINEAR);
+    unsealed = ownTarget;
     glBindFramebuffer(GL_FRAMEBUFFER, state->framebuffer);
 }
 
@@ -287,8 +289,6 @@ void GlDevice::Copy(RenderTexture& source, Texture& destination, int face) {
     GlTexture& from = Prepare(source);
     const GlTexture& to = Prepare(destination);
     if (to.target == GL_TEXTURE_CUBE_MAP) {
-        // Another face is another target, though the frame buffer stays.
-        if (unsealed == to.framebuffer) Seal();
         glBindFramebuffer(GL_FRAMEBUFFER, to.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, to.name, 0);
     }
@@ -333,13 +333,13 @@ void GlDevice::EndPicture() {
     seals.erase(seals.begin(), kept);
 }
 
-// A software renderer draws the calls into one frame buffer as a batch, on threads of its own, and a batch ends where
-// the frame buffer changes, or where a buffer or texture that a batch reads is refilled. When a later batch begins,
-// the renderer retires the finished ones: it sees that a batch is done without taking the lock of the batch's fence,
-// and if nothing else holds the fence it frees it, lock and all, while the last of its threads may still be letting go
-// of that lock. That writes into freed memory, which corrupts the heap long after; and waiting for a batch does not
-// help, for the wait too skips the lock when the batch is already done. So each batch is ended here, by a fence of ours
-// that holds the renderer's, and that is let go only pictures later, when its threads have long moved on.
+// A software renderer draws the calls into one frame buffer as a batch, on threads of its own. A batch ends where the
+// frame buffer changes, at a blit or a read, and where a buffer or texture is filled. When a later batch begins, the
+// renderer retires the finished ones: it sees that a batch is done without taking the lock of the batch's fence, and if
+// nothing else holds the fence it frees it, lock and all, while the last of its threads may still be letting go of that
+// lock. That writes into freed memory, which corrupts the heap long after; and waiting for a batch does not help, for
+// the wait too skips the lock when the batch is already done. So each batch is ended here, by a fence of ours that
+// holds the renderer's until two pictures later, when its threads have long moved on.
 void GlDevice::Begin(unsigned framebuffer) {
     if (unsealed != framebuffer) Seal();
     unsealed = framebuffer;
