@@ -29,10 +29,13 @@ fumble() {
 }
 
 hunt() {
+    local kind
     to_main
     tap huntButton "$main"
     beat 3
-    play_hunt "$(kind_on_screen)" $((10 + RANDOM % 50))
+    # A failure inside $(...) ends only that subshell, and `hunt && idle` runs without errexit.
+    kind=$(kind_on_screen) || exit 1
+    play_hunt "$kind" $((10 + RANDOM % 50))
 }
 
 while [ $SECONDS -lt $deadline ]; do
