@@ -253,7 +253,9 @@ TEST_F(HuntTest, TheStartAndAimingHintsAreNeverDrawnTogether) {
         const auto start = window ? window->Host().FindDescendant("start") : nullptr;
         const auto aiming = window ? window->Host().FindDescendant("aiming") : nullptr;
         if (!start || !aiming) return;
-        const auto shown = [](const Ref<SceneObject>& part) { return part->GetComponent<CanvasGroup>()->Alpha() > 0.02f; };
+        const auto shown = [](const Ref<SceneObject>& part) {
+            return part->GetComponent<CanvasGroup>()->Alpha() > 0.02f;
+        };
         together += shown(start) && shown(aiming) ? 1 : 0;
     });
     // The guided first hunt, then each kind.
