@@ -1,9 +1,11 @@
 # The game drawn in software through hunts, with a probe preloaded that reports any mutex destroyed while a thread
 # still holds it. Such a fault inside the graphics library corrupts the heap minutes later, far from its cause.
-# First the real window left in the guided first hunt, then hunts in each location drawn frame by frame.
+# First the real window left in the guided first hunt, then very long calls, then hunts in each location drawn frame
+# by frame.
 #
-# usage: locks.sh BIN-FOLDER PROBE-LIBRARY. IDLE_SECONDS (30) and HUNTS (2, in each location) give a longer form;
-# WIDEN (200) is how many microseconds the probe holds each lock longer, so that a race shows in a minute.
+# usage: locks.sh BIN-FOLDER PROBE-LIBRARY. IDLE_SECONDS (30), REPEATS (10, of the long calls) and HUNTS (2, in each
+# location) give a longer form; WIDEN (200) is how many microseconds the probe holds each lock longer, so that a race
+# shows in a minute.
 source "$(dirname "$0")/common.sh"
 probe=$2
 reports=$work/reports
@@ -38,6 +40,11 @@ kill -0 $game 2>/dev/null || fail "the game ended in the guided hunt: $(tail -5 
 kill -TERM $game
 wait $game || fail "the game ended badly: $(tail -5 "$work/log")"
 reported "in the real window"
+
+# Calls so long, or reading so many large textures, that the renderer would end its batches in the middle of them.
+"${probed[@]}" "$bin/test_engine" --gtest_filter='Drawing.ALongCallIsDrawnWhole:Drawing.CallsThatReadMany*' \
+    --gtest_repeat="${REPEATS:-10}" >"$work/log" 2>&1 || fail "the long calls failed: $(tail -5 "$work/log")"
+reported "in long calls"
 
 # Every frame of the first seconds of each hunt is drawn, the rest played as usual.
 for animal in cervus_canadensis rangifer_tarandus odocoileus_virginianus; do

@@ -65,6 +65,57 @@ TEST_F(Drawing, DepthFacesBlendingAndCameraOrder) {
     EXPECT_EQ(Graphics::Statistics().uploads, 0);
 }
 
+// Drawn in software, long calls and calls that read many large textures are each more than one batch of the
+// renderer's: every part must still be drawn. programs/locks.sh runs these under a watch of the renderer's locks.
+TEST_F(Drawing, ALongCallIsDrawnWhole) {
+    // A hundred and twenty grids of 40 by 32 cells over more than the view, one behind the other, drawn in one call of
+    // 307,200 triangles that each cover pixels.
+    MeshData grid;
+    constexpr int layers = 120, columns = 40, rows = 32;
+    for (int layer = 0; layer < layers; ++layer) {
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const auto corner = [&](int x, int y) {
+                    return Vertex{.position = {-6 + 12.0f * (column + x) / columns, -3.5f + 7.0f * (row + y) / rows,
+                                               5 + 0.01f * layer}};
+                };
+                grid.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+            }
+        }
+    }
+    const auto material = Paint("#f00");
+    material->cull = CullMode::Off;
+    Shape("quad", "", material)->mesh = std::make_shared<Mesh>(std::move(grid));
+
+    // Once the mesh is in place, every picture draws it in the same way.
+    Picture();
+    const Bitmap picture = Picture();
+    EXPECT_EQ(std::ranges::count_if(picture.pixels, [](Rgba pixel) { return !IsColor(pixel, "#f00"); }), 0);
+    EXPECT_EQ(Graphics::Statistics().triangles, layers * columns * rows * 2);
+}
+
+TEST_F(Drawing, CallsThatReadManyLargeTexturesAreAllDrawn) {
+    // Forty textures of 5 MB each, every one of a colour of its own, side by side.
+    constexpr int count = 40;
+    const auto colorOf = [](int index) { return Rgba{static_cast<std::uint8_t>(index * 6), 200, 50, 255}; };
+    for (int index = 0; index < count; ++index) {
+        auto texture = std::make_shared<Texture>(Bitmap(1024, 1024, colorOf(index)), true);
+        auto material = Resources::Require<Material>("Unlit")->Clone();
+        material->SetTexture("_MainTex", texture);
+        material->EnableKeyword("TEXTURED");
+        Shape("quad", fmt::format(R"(position="{} 0 10" scale="0.45 4 1")", -9 + 0.45f * index), material);
+    }
+    // Once the textures are in place, every picture draws them in the same way.
+    Picture();
+    const Bitmap picture = Picture();
+    for (int index = 0; index < count; ++index) {
+        const Rgba color = colorOf(index);
+        EXPECT_TRUE(IsColor(At(picture, {-9 + 0.45f * index, 0, 10}),
+                            fmt::format("#{:02x}{:02x}{:02x}", color.r, color.g, color.b)))
+            << "texture " << index;
+    }
+}
+
 TEST_F(Drawing, ShadowsFollowTheirCastersAndTheQualitySetting) {
     camera->Host().SetLocalPlacement({0, 12, 0}, FromEuler(90, 0, 0), Vec3(1));
     Spawn(R"(<Object rotation="45 90 0"><Light shadowArea="30 10 30"/></Object>)");

@@ -28,6 +28,12 @@ constexpr GLenum scratchUnit = GL_TEXTURE15;
 constexpr unsigned ownTarget = ~0U;
 /// How many pictures are shown before the fences of a picture's batches are let go.
 constexpr std::uint64_t heldPictures = 2;
+/// A software renderer ends a batch by itself, in the middle of a draw call, once the batch's triangles and the state
+/// of its calls take 36 MB, or the textures that it reads 64 MB: its fence would then be held by nobody. A triangle
+/// takes it at most about 1 KB, a call's state a few, so a batch is kept well below both.
+constexpr std::uint32_t batchTriangles = 10'000;
+constexpr int batchCalls = 1'000;
+constexpr std::size_t batchTextureBytes = std::size_t{32} << 20;
 
 std::string_view GlString(GLenum name) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -72,6 +78,15 @@ struct GlDevice::State {
     /// Each keeps a finished batch's fence, with the picture that it ended in.
     std::vector<std::pair<std::uint64_t, GLsync>> seals;
     std::uint64_t pictures = 0;
+    /// What the batch being drawn holds so far.
+    struct Batch {
+        std::uint32_t triangles = 0;
+        int calls = 0;
+        std::vector<const GlTexture*> textures;
+        std::size_t textureBytes = 0;
+    } batch;
+    /// The textures that the call being made reads.
+    std::vector<const GlTexture*> reads;
 };
 
 GlDevice* GlDevice::current = nullptr;
@@ -207,15 +222,22 @@ void GlDevice::Draw(const DrawCall& call, const View& view) {
     if (program.name == 0 || size_t{call.range.first} + call.range.count > mesh.indexCount) return;
 
     glUseProgram(program.name);
+    state->reads.clear();
     SetUniforms(program, call, view);
     SetRenderState(call, view);
     glBindVertexArray(mesh.vertexArray);
-    Begin(state->framebuffer);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.range.count), GL_UNSIGNED_INT,
-                   std::bit_cast<const void*>(call.range.first * sizeof(std::uint32_t)));
+    // No flush here, however many triangles wait: it would end a batch whose fence nobody holds. A long call is drawn
+    // in parts instead, each in a batch that a fence of ours ends.
+    const std::uint32_t part = software ? batchTriangles * 3 : call.range.count;
+    for (std::uint32_t drawn = 0; drawn < call.range.count; drawn += part) {
+        const std::uint32_t count = std::min(part, call.range.count - drawn);
+        Begin(state->framebuffer, count / 3);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       std::bit_cast<const void*>((call.range.first + drawn) * sizeof(std::uint32_t)));
+    }
+    state->reads.clear();
     ++statistics.drawCalls;
     statistics.triangles += static_cast<int>(call.range.count / 3);
-    // No flush here, however many triangles wait: it would end a batch whose fence nobody holds.
 }
 
 void GlDevice::SetUniforms(GlProgram& program, const DrawCall& call, const View& view) {
@@ -251,6 +273,7 @@ void GlDevice::BindSampler(int unit, bool cube, Texture* texture) {
         Transfer(uploaded.drawFramebuffer, uploaded.framebuffer, Whole(*texture), Whole(*texture));
         uploaded.unresolved = false;
     }
+    state->reads.push_back(&uploaded);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(uploaded.target, uploaded.name);
     uploaded.SetSampling(*texture, maxAnisotropy);
@@ -340,14 +363,35 @@ void GlDevice::EndPicture() {
 // lock. That writes into freed memory, which corrupts the heap long after; and waiting for a batch does not help, for
 // the wait too skips the lock when the batch is already done. So each batch is ended here, by a fence of ours that
 // holds the renderer's until two pictures later, when its threads have long moved on.
-void GlDevice::Begin(unsigned framebuffer) {
+// Nor may a batch grow until the renderer ends it by itself, for that fence too would be held by nobody.
+void GlDevice::Begin(unsigned framebuffer, std::uint32_t triangles) {
+    auto& batch = state->batch;
+    const auto isNew = [&](const GlTexture* texture) {
+        return std::ranges::find(batch.textures, texture) == batch.textures.end();
+    };
+    if (software && unsealed == framebuffer) {
+        std::size_t added = 0;
+        for (const GlTexture* texture : state->reads) added += isNew(texture) ? texture->bytes : 0;
+        if (batch.triangles + triangles > batchTriangles || batch.calls >= batchCalls ||
+            batch.textureBytes + added > batchTextureBytes) {
+            Seal();
+        }
+    }
     if (unsealed != framebuffer) Seal();
     unsealed = framebuffer;
+    batch.triangles += triangles;
+    ++batch.calls;
+    for (const GlTexture* texture : state->reads) {
+        if (!isNew(texture)) continue;
+        batch.textures.push_back(texture);
+        batch.textureBytes += texture->bytes;
+    }
 }
 
 void GlDevice::Seal() {
     if (software && unsealed) state->seals.emplace_back(state->pictures, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     unsealed.reset();
+    state->batch = {};
 }
 
 }  // namespace engine

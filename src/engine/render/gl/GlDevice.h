@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,8 +73,8 @@ private:
     void SetRenderState(const DrawCall& call, const View& view);
     void Transfer(unsigned from, unsigned to, const PixelRect& source, const PixelRect& destination,
                   bool depth = false);
-    /// The following calls draw into `framebuffer`.
-    void Begin(unsigned framebuffer);
+    /// The following calls draw into `framebuffer`, the next of them `triangles` with the textures read.
+    void Begin(unsigned framebuffer, std::uint32_t triangles = 0);
     /// Ends the batch of drawing that the renderer has been given.
     void Seal();
 

@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlObjects.h"
 
+#include <algorithm>
 #include <bit>
 
 #include <GLES3/gl3.h>
@@ -82,6 +83,14 @@ GlTexture::GlTexture(const Texture& texture, bool cube)
     glGenTextures(1, &name);
     glBindTexture(target, name);
     glTexStorage2D(target, levels, InternalFormat(texture.Format()), texture.Width(), texture.Height());
+    const std::size_t texel = texture.Format() == TextureFormat::Red     ? 1
+                              : texture.Format() == TextureFormat::Depth ? 2
+                                                                         : 4;
+    for (int level = 0; level < levels; ++level) {
+        bytes += texel * static_cast<std::size_t>(std::max(texture.Width() >> level, 1)) *
+                 static_cast<std::size_t>(std::max(texture.Height() >> level, 1));
+    }
+    if (cube) bytes *= Cubemap::faceCount;
     if (texture.Format() == TextureFormat::Depth)
         glTexParameteri(target, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }

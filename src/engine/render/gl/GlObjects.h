@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,6 +58,8 @@ public:
     unsigned name = 0;
     unsigned target;
     int levels;
+    /// What it takes in memory, all levels and faces.
+    std::size_t bytes = 0;
     /// Holds the texture itself.
     unsigned framebuffer = 0;
     /// What is drawn into: the same, or a multisampled one.
