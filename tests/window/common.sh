@@ -242,11 +242,11 @@ look() {
     seen=$work/seen-$(printf '%s\n' "$target" "$script" "$size" | md5sum | cut -c1-16).png
     if [ ! -s "$seen.at" ]; then
         printf '%s\n' "$script" "expect-visible $target" "seconds 3" "draw 2" dump "screenshot $seen" |
-            "${launcher[@]}" "$bin/vantel-drive" --size "$size" - 2>&1 |
-            sed -nE "s#^.*[ /]$target at ([0-9.]+) ([0-9.]+) size ([0-9.]+) ([0-9.]+)( .*)?\$#\\1 \\2 \\3 \\4#p" |
-            head -1 >"$seen.at" || true
+            "${launcher[@]}" "$bin/vantel-drive" --size "$size" - >"$seen.out" 2>&1 || true
+        sed -nE "s#^.*[ /]$target at ([0-9.]+) ([0-9.]+) size ([0-9.]+) ([0-9.]+)( .*)?\$#\\1 \\2 \\3 \\4#p" "$seen.out" |
+            head -1 >"$seen.at"
     fi
-    [ -s "$seen.at" ] || fail "the driver did not find $target"
+    [ -s "$seen.at" ] || fail "the driver did not find $target: $(grep -v '^ ' "$seen.out" | tail -n 30)"
 }
 
 # where TARGET [SCRIPT] [WxH]: prints "X Y", where TARGET lies once the driver has played SCRIPT.
