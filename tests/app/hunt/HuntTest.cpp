@@ -644,19 +644,22 @@ TEST_F(HuntTest, AShotInTheRedRingHitsTheHeartWhileTheViewSwaysOutOnceTheStickIs
     Play({"home"});
 }
 
-TEST_F(HuntTest, TheFollowHuntsBottomLinesStayClearOfTheShootShortcutInEitherLanguage) {
+TEST_F(HuntTest, TheFollowHuntsBottomLinesStayClearOfTheShootShortcutInEitherLanguageAndShape) {
     LogIn("follow");
-    for (const bool isGerman : {false, true}) {
-        SCOPED_TRACE(isGerman ? "German" : "English");
+    for (const auto& [isGerman, size] : {std::pair(false, "1280x720"), std::pair(false, "1024x768"),
+                                         std::pair(true, "1280x720"), std::pair(true, "1024x768")}) {
+        SCOPED_TRACE(fmt::format("{} at {}", isGerman ? "German" : "English", size));
         if (isGerman) Play({"tap settingsButton", "tap changeLanguageButton", "tap lang_de", "home"});
+        Play({fmt::format("size {}", size)});
         StartHunt();
         Play({"press 0.2 0.6", "move 0.2 0.58", "seconds 1", "expect-visible followHint"});
         const SceneObject& hud = Manager::m.windowManager->GetWindow<ShakeHUD>()->Host();
         const auto rectOf = [&](std::string_view name) {
             return Canvases::ScreenRect(*RectTransform::Of(*hud.FindDescendant(name)));
         };
+        const Rect shortcut = rectOf("shortcutHint");
         for (const char* line : {"startHint", "followHint"}) {
-            EXPECT_FALSE(rectOf(line).Overlaps(rectOf("shortcutHint"))) << line;
+            EXPECT_FALSE(rectOf(line).Overlaps(shortcut)) << line;
             Text& text = *hud.FindDescendant(line)->GetComponent<Text>();
             EXPECT_GE(text.Arranged().fontSize, 0.85f * text.FontSize()) << line << " shrinks to fit";
         }
