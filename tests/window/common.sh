@@ -209,8 +209,13 @@ hold() {
     xdotool keyup --window "$window" "$1"
 }
 
+# With no window manager to keep it on the display, the window is centred again: a part beyond the display's edge
+# cannot be read, and the test would go blind.
 resize() {
-    xdotool windowsize "$window" "${1%x*}" "${1#*x}"
+    local width=${1%x*} height=${1#*x} display_width display_height
+    read -r display_width display_height < <(xdotool getdisplaygeometry)
+    xdotool windowsize "$window" "$width" "$height"
+    xdotool windowmove "$window" $(((display_width - width) / 2)) $(((display_height - height) / 2))
 }
 
 # Focus goes to a window of another program, as when the player turns to another one, and comes back. The other one
