@@ -162,7 +162,14 @@ TEST_F(RewardTableTest, ARowLongerThanTheViewIsCollectedFromItsFirstCard) {
     EXPECT_GE(std::ranges::min(lefts), view.min.x);
     EXPECT_NEAR(row.min.x, view.min.x, 1);
 
-    // Cut off at the edge, the row says that it goes on, until its end is in sight.
+    // Cut off at the edge, the row says that it goes on, until its end is in sight; a tap on that sign moves it on
+    // as a drag does.
+    Play({"expect-visible moreCards"});
+    for (int tap = 0; tap < 6 && !Inspector::FindVisible("moreCards").empty(); ++tap)
+        Play({"tap moreCards", "seconds 1"});
+    Play({"expect-hidden moreCards"});
+    EXPECT_NEAR(screenRect(*Inspector::FindVisible("RewardPopup/rewardGroup").at(0)).max.x, view.max.x, 30);
+    for (int drag = 0; drag < 6; ++drag) Play({"drag 0.2 0.45 0.8 0.45 20", "seconds 1"});
     Play({"expect-visible moreCards"});
     for (int drag = 0; drag < 6; ++drag) Play({"drag 0.8 0.45 0.2 0.45 20", "seconds 1"});
     Play({"expect-hidden moreCards"});

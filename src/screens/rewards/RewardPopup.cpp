@@ -1,5 +1,7 @@
 #include "screens/rewards/RewardPopup.h"
 
+#include <algorithm>
+
 #include "core/audio/AudioComponent.h"
 #include "core/settings/SettingsManager.h"
 #include "core/util/ExtensionMethods.h"
@@ -55,6 +57,7 @@ void RewardPopup::Setup(const GrantedItemPackInfo& pack) {
     reward = pack;
     tapToSpeedButton->SetOnClick(this, &RewardPopup::SkipCurrentReward);
     claimReward->SetOnClick(this, &RewardPopup::ClaimAndCloseWindow);
+    moreCardsButton->SetOnClick(this, &RewardPopup::ShowNextCards);
     tapToSpeedText->SetActive(false);
     cardRevers->SetActive(false);
     if (!showedFromPreview) ShowWindowAnimation();
@@ -231,6 +234,13 @@ void RewardPopup::ShowMoreCards() {
     // A little short of the end counts: the elastic edge lets the row rest a few units off it.
     constexpr float nearEnd = 24;
     moreCards->SetActive(scroll->Content()->Host().LocalPosition().x > spare + nearEnd);
+}
+
+void RewardPopup::ShowNextCards() {
+    const float view = scroll->Rectangle().Width();
+    const float end = view - scroll->Content()->Width();
+    const float x = std::max(end, scroll->Content()->Host().LocalPosition().x - 0.75f * view);
+    MoveContentTo(x, NEXT_CARD_SHOW_SPEED, {this, &RewardPopup::ShowMoreCards});
 }
 
 void RewardPopup::AnimActiveBoosterWhenMiddle() {

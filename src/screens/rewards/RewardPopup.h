@@ -63,6 +63,8 @@ private:
     void SetValuesAfterShowRewards();
     /// The sign that the row goes on past the view's right edge, shown while its end is out of sight.
     void ShowMoreCards();
+    /// Moves the row on by most of the view, as a drag would.
+    void ShowNextCards();
 
     // A booster in the middle of the screen
     void AnimActiveBoosterWhenMiddle();
@@ -88,6 +90,7 @@ private:
     Ref<LureCard> newLureCard;
     Ref<SceneObject> particles;
     Ref<SceneObject> moreCards;
+    Ref<Button> moreCardsButton;
     /// Shown while the store works on a purchase.
     Ref<SceneObject> waiting;
     Ref<AudioComponent> audioComponent;
@@ -112,7 +115,7 @@ private:
 
     VANTEL_FIELDS(RewardPopup, Window, claimReward, scroll, rewardGroup, cardRevers, insideColor, animator, booster,
                   titleLocalizer, tapToSpeed, tapToSpeedButton, tapToSpeedText, newLureCard, particles, moreCards,
-                  waiting, audioComponent);
+                  moreCardsButton, waiting, audioComponent);
     VANTEL_METHODS(RewardPopup, OpenWindowEnd, BoosterSetOnPlace, AnimActiveBoosterWhenMiddle,
                    BoosterInMiddleIsOnScreen, BoosterInMiddleSet);
 };
