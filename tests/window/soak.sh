@@ -10,7 +10,10 @@ deadline=$((SECONDS + ${SOAK_SECONDS:-3600}))
 accounts=${ACCOUNTS:-3}
 sizes=(1280x720 960x720 1560x720 1024x768)
 
-for account in $(seq "$accounts"); do drive "$work/account-$account" "$main"; done
+# Past the lessons, and past the first hunts too, in which a ring hunt takes no shot but one at the heart: a blind
+# player would stand in them for ever.
+lessons=$main$'\ntap huntButton\nhunt win\nhome\ntap huntButton\nhunt win\nhome'
+for account in $(seq "$accounts"); do drive "$work/account-$account" "$lessons"; done
 
 # Random taps and drags anywhere, and the keys a player may press.
 fumble() {
