@@ -363,7 +363,10 @@ void GlDevice::EndPicture() {
 // lock. That writes into freed memory, which corrupts the heap long after; and waiting for a batch does not help, for
 // the wait too skips the lock when the batch is already done. So each batch is ended here, by a fence of ours that
 // holds the renderer's until two pictures later, when its threads have long moved on.
-// Nor may a batch grow until the renderer ends it by itself, for that fence too would be held by nobody.
+// Nor may a batch grow until the renderer ends it by itself, for that fence too would be held by nobody. Nor may a
+// call that reads a texture drawn into begin within a batch: the renderer ends the batch on its own, and waits for
+// it, wherever a texture that an unfinished batch draws into is to be read, and it takes a while to see a batch as
+// finished.
 void GlDevice::Begin(unsigned framebuffer, std::uint32_t triangles) {
     auto& batch = state->batch;
     const auto isNew = [&](const GlTexture* texture) {
@@ -371,8 +374,12 @@ void GlDevice::Begin(unsigned framebuffer, std::uint32_t triangles) {
     };
     if (software && unsealed == framebuffer) {
         std::size_t added = 0;
-        for (const GlTexture* texture : state->reads) added += isNew(texture) ? texture->bytes : 0;
-        if (batch.triangles + triangles > batchTriangles || batch.calls >= batchCalls ||
+        bool readsTarget = false;
+        for (const GlTexture* texture : state->reads) {
+            added += isNew(texture) ? texture->bytes : 0;
+            readsTarget = readsTarget || texture->framebuffer != 0;
+        }
+        if (readsTarget || batch.triangles + triangles > batchTriangles || batch.calls >= batchCalls ||
             batch.textureBytes + added > batchTextureBytes) {
             Seal();
         }
