@@ -31,11 +31,23 @@ fumble() {
     done
 }
 
+# Whether a hunt has come: START, SHOOT, or the scope with its next-animal button.
+hunt_shows() {
+    shows startButton "$ring" || shows shootButton "$unpushed" || shows shootButton "$stick" ||
+        shows nextAnimalButton "$ring"
+}
+
 hunt() {
-    local kind
-    to_main
-    tap huntButton "$main"
-    beat 3
+    local kind try
+    # The main screen may open the shop's offers over itself once they are due, just as the player makes for HUNT,
+    # and take the click: the player goes back and clicks again.
+    for try in 1 2 3; do
+        to_main
+        soon 10 shows huntButton "$main" || continue
+        tap huntButton "$main"
+        beat 3
+        if soon 30 hunt_shows; then break; fi
+    done
     # A failure inside $(...) ends only that subshell, and `hunt && idle` runs without errexit.
     kind=$(kind_on_screen) || exit 1
     play_hunt "$kind" $((10 + RANDOM % 50))
@@ -50,7 +62,11 @@ while [ $SECONDS -lt $deadline ]; do
         [ $SECONDS -lt $deadline ] || break
         case $((RANDOM % 10)) in
             0 | 1 | 2) hunt ;;
-            3) to_main && tap "$(pick shopButton weaponButton rankingButton)" "$main" ;;
+            3)
+                target=$(pick shopButton weaponButton rankingButton)
+                to_main
+                if soon 10 shows "$target" "$main"; then tap "$target" "$main"; fi
+                ;;
             4 | 5) fumble ;;
             6) resize "${sizes[RANDOM % ${#sizes[@]}]}" && idle 3 ;;
             7) unfocus && idle $((RANDOM % 20)) && refocus ;;
