@@ -724,15 +724,23 @@ TEST_F(HuntTest, TheShakeHuntsHintGivesTheSecondsOfItsSettingsAndNoneInTheLesson
           "expect then shoot", "expect-no seconds"});
 }
 
-TEST_F(HuntTest, TheDuelsCountdownOverAHuntLeavesTheBuffsClear) {
+TEST_F(HuntTest, TheDuelsCountdownOverAHuntLeavesTheBuffsAndTheSonarClear) {
     LogIn("follow");
-    Play({"server set trophies 80", "server duel win", "server duel match", "home", "tap weightBuff", "tap duelButton",
-          "wait SelectDuelAnimalWindow", "tap pickCard2", "wait DuelWindow 8", "tap huntButton",
-          "expect-visible coveredCountdown", "expect-visible buffTraits/buffs"});
+    Play({"server set trophies 80", "server duel win", "server duel match", "home", "tap weightBuff", "tap sonarBuff",
+          "tap duelButton", "wait SelectDuelAnimalWindow", "tap pickCard2", "wait DuelWindow 8", "tap huntButton",
+          "expect-visible coveredCountdown", "expect-visible buffTraits/buffs", "expect-visible sonarPointsRange"});
     const auto rectOf = [](std::string_view path) {
         return Canvases::ScreenRect(*RectTransform::Of(*Inspector::FindVisible(path).at(0)));
     };
-    EXPECT_FALSE(rectOf("coveredCountdown").Overlaps(rectOf("buffTraits/buffs")));
+    for (const char* size : {"size 1280x720", "size 1024x768"}) {
+        Play({size, "frames 2"});
+        for (const char* other : {"buffTraits/buffs", "info/sonar", "info/prey", "ftueLabelContainer"}) {
+            for (const Ref<SceneObject>& shown : Inspector::FindVisible(other)) {
+                EXPECT_FALSE(rectOf("coveredCountdown").Overlaps(Canvases::ScreenRect(*RectTransform::Of(*shown))))
+                    << other << " at " << size;
+            }
+        }
+    }
 }
 
 TEST_F(HuntTest, TheBalanceHuntsSummarySaysHowLongThePointerWasInTheGreen) {
