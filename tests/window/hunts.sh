@@ -4,8 +4,10 @@ source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/players.sh"
 RANDOM=${seed:-1}
 
-# Past the lessons, in which a miss is forgiven and a hunt never ends.
+# Past the lessons, in which a miss is forgiven and a hunt never ends, and past the first two hunts, which count on
+# this device: in those a ring hunt takes no shot but one at the heart, which blind taps may not land for minutes.
 drive "$work/account" "$main"
+sed -i '1a\  "ftue_minigame_index": 2,' "$work/account/preferences.json"
 kinds=()
 for turn in 1 2 3 4 5; do
     pace=$([ $((turn % 2)) = 1 ] && echo 1 || echo 0.3)
