@@ -11,6 +11,7 @@ said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
 refuses "has no host" "${game[@]}" --config production
 echo '{"minigames": "shake"}' >"$work/settings.json"
 refuses 'cannot be used: there is no section "minigames"' "${game[@]}" --config-file "$work/settings.json"
+refuses "usage: vantel-watch" "$bin/vantel-watch" --help
 
 # A flag that names nothing there is, or lies outside its range, is refused in one line with status 2, before the
 # program starts anything: the server would otherwise still be listening when the timeout ends it.

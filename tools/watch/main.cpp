@@ -98,14 +98,31 @@ double Alike(const engine::Bitmap& a, const engine::Bitmap& b, double x, double 
 
 }  // namespace
 
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: vantel-watch WINDOW [STALL-SECONDS] | --shot WINDOW FILE | --like WINDOW FILE X Y W H\n");
+    return 2;
+}
+
+int Watch(int argc, char** argv);
+
 int main(int argc, char** argv) {
+    try {
+        return Watch(argc, argv);
+    } catch (const std::invalid_argument&) {
+        // A window or a number that is not one.
+        return Usage();
+    } catch (const std::out_of_range&) {
+        return Usage();
+    }
+}
+
+int Watch(int argc, char** argv) {
     const bool shot = argc == 4 && std::string(argv[1]) == "--shot";
     const bool like = argc == 8 && std::string(argv[1]) == "--like";
-    if (argc < 2 || (argc > 3 && !shot && !like)) {
-        std::fprintf(stderr,
-                     "usage: vantel-watch WINDOW [STALL-SECONDS] | --shot WINDOW FILE | --like WINDOW FILE X Y W H\n");
-        return 2;
-    }
+    if (argc < 2 || (argc > 3 && !shot && !like)) return Usage();
+    // Read before the display is opened, so that a word in its place is told as a usage, display or not.
+    const Window window = std::stoul(shot || like ? argv[2] : argv[1], nullptr, 0);
     // Closed on every way out, so that the leak checker of a sanitizer build finds the connection freed.
     const std::unique_ptr<Display, decltype(&XCloseDisplay)> connection(XOpenDisplay(nullptr), XCloseDisplay);
     Display* display = connection.get();
@@ -116,17 +133,16 @@ int main(int argc, char** argv) {
     XSetErrorHandler(OnError);
     goneStatus = shot || like ? 1 : 0;
     if (shot) {
-        Picture(display, std::stoul(argv[2], nullptr, 0)).SavePng(argv[3]);
+        Picture(display, window).SavePng(argv[3]);
         return 0;
     }
     if (like) {
         // Shades differ a little between two drawings of one screen; another screen differs by tens in most pixels.
-        const double alike = Alike(Picture(display, std::stoul(argv[2], nullptr, 0)), engine::Bitmap::Load(argv[3]),
-                                   std::stod(argv[4]), std::stod(argv[5]), std::stod(argv[6]), std::stod(argv[7]));
+        const double alike = Alike(Picture(display, window), engine::Bitmap::Load(argv[3]), std::stod(argv[4]),
+                                   std::stod(argv[5]), std::stod(argv[6]), std::stod(argv[7]));
         std::printf("%.2f\n", alike);
         return alike >= 0.4 ? 0 : 1;
     }
-    const Window window = std::stoul(argv[1], nullptr, 0);
     const auto stall = std::chrono::duration<double>(argc == 3 ? std::stod(argv[2]) : 10.0);
     int damageEvent = 0;
     int damageError = 0;
