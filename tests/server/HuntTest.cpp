@@ -91,11 +91,17 @@ TEST_F(ServerTest, SonarBracketsTheScoreAndEverySpawnCostsACharge) {
     ASSERT_EQ(LogIn().buffs(SONAR).amount(), 5);
     Ask<SetBuffEquippedReply>(Make<SetBuffEquippedRequest>("buff: SONAR equipped: true"));
     Ask<BeginHuntReply>(BeginHuntRequest());
-    for (const char* combo : {"0", "1", "1e9", "nan"}) {
-        const auto prey = Ask<BeginHuntReply>(Make<BeginHuntRequest>("rerolled: true")).preys(0);
-        const auto request = Make<MinigameResultSubmitRequest>(fmt::format("success: true combo: {}", combo));
+    // Among several animals each has a range of its own, and the one shot is held to its own.
+    const std::vector<std::pair<const char*, int>> shots{{"0", 0}, {"1", 1}, {"1e9", 2}, {"nan", 0}};
+    for (const auto& [combo, chosen] : shots) {
+        const auto begun = Ask<BeginHuntReply>(Make<BeginHuntRequest>("rerolled: true"));
+        ASSERT_GT(begun.preys_size(), chosen);
+        const auto& prey = begun.preys(chosen);
+        const auto request = Make<MinigameResultSubmitRequest>(
+            fmt::format("success: true combo: {} chosen_prey: {}", combo, chosen));
         const HuntScore score = Ask<MinigameResultSubmitReply>(request).result();
-        EXPECT_THAT(score.score(), AllOf(Ge(prey.min_points()), Le(prey.max_points()))) << combo;
+        EXPECT_EQ(score.animal_id(), prey.animal_id());
+        EXPECT_THAT(score.score(), AllOf(Ge(prey.min_points()), Le(prey.max_points()))) << combo << " " << chosen;
         EXPECT_THAT(score.buffs(), ElementsAre(SONAR));
     }
     EXPECT_EQ(Ask<BeginHuntReply>(BeginHuntRequest()).preys(0).max_points(), 0);
