@@ -97,8 +97,8 @@ TEST_F(ServerTest, SonarBracketsTheScoreAndEverySpawnCostsACharge) {
         const auto begun = Ask<BeginHuntReply>(Make<BeginHuntRequest>("rerolled: true"));
         ASSERT_GT(begun.preys_size(), chosen);
         const auto& prey = begun.preys(chosen);
-        const auto request = Make<MinigameResultSubmitRequest>(
-            fmt::format("success: true combo: {} chosen_prey: {}", combo, chosen));
+        const auto request =
+            Make<MinigameResultSubmitRequest>(fmt::format("success: true combo: {} chosen_prey: {}", combo, chosen));
         const HuntScore score = Ask<MinigameResultSubmitReply>(request).result();
         EXPECT_EQ(score.animal_id(), prey.animal_id());
         EXPECT_THAT(score.score(), AllOf(Ge(prey.min_points()), Le(prey.max_points()))) << combo << " " << chosen;
