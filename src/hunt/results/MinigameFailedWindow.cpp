@@ -11,7 +11,14 @@ void MinigameFailedWindow::Setup(float failScreenDuration) {
     if (failScreenDuration <= 0) return AnimCloseWindow();
     animator->SetSpeed(1 / failScreenDuration);
     animator->Host().SetActive(true);
+    secondsLeft = failScreenDuration;
     timer->SetTimeInSeconds(TruncateToInt(failScreenDuration));
+}
+
+void MinigameFailedWindow::OnFrame() {
+    if (secondsLeft <= 0) return;
+    secondsLeft = std::max(0.f, secondsLeft - Time::UnscaledDelta());
+    timer->SetTimeInSeconds(TruncateToInt(secondsLeft));
 }
 
 void MinigameFailedWindow::AnimCloseWindow() {

@@ -16,6 +16,7 @@ public:
     void Setup(float failScreenDuration);
 
 private:
+    void OnFrame() override;
     void AnimCloseWindow();
 
     /// Its animation is one second long, and ends in `AnimCloseWindow`.
@@ -23,6 +24,9 @@ private:
     Ref<Timer> timer;
     /// Says why the hunt was lost.
     Ref<Localizer> reason;
+    /// The timer keeps to the animation's time, not the wall clock's: on a machine too slow for the full rate of
+    /// frames the animation runs behind the clock, and the count would read 0 while the window still stood.
+    float secondsLeft = 0;
 
     VANTEL_FIELDS(MinigameFailedWindow, ResultWindow, animator, timer, reason);
     VANTEL_METHODS(MinigameFailedWindow, AnimCloseWindow);
