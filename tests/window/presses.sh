@@ -1,7 +1,7 @@
 # Presses that a real window must not lose in the shake hunt and after it: the right button and the space bar while the
 # left button holds the stick, also the right click that brings the focus back from another program, the release that
 # lands after the stick has gone, the click on CONTINUE that follows, and a click that presses and lets go at once, as
-# a tool sends it.
+# a tool sends it; then such a click on HUNT just after a hunt lost to the clock.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/players.sh"
 
@@ -61,5 +61,21 @@ for pair in "xdotool click 3|quick_click" "key space|click" "right_click_on_retu
         [ $try -lt 3 ] || fail "three shots missed"
     done
 done
+
+# The seconds to shoot run out with the button let go, and the player clicks HUNT with a tool's instant click the
+# moment the main screen is back.
+to_main
+tap huntButton "$main"
+down 0.11 0.81
+eventually_healthy shows shootButton "$armed"
+up
+for _ in $(seq 1200); do
+    if shows huntButton "$main"; then break; fi
+    healthy
+    sleep 0.05
+done
+# shellcheck disable=SC2046
+xdotool mousemove --window "$window" $(at $(where huntButton "$main")) click 1
+soon 10 not shows huntButton "$main" || report "the click on HUNT just after a hunt lost to the clock was lost"
 to_main
 stop_game
