@@ -247,6 +247,23 @@ TEST_F(Drawing, ACameraDrawsIntoATextureAndAnOverlayIsScissored) {
     EXPECT_EQ(Picture().height, 300);
 }
 
+TEST_F(Drawing, AOneChannelTextureShrinksToTheMeanOfItsPixels) {
+    // Stripes on the very texels that a 16-fold shrink without smaller levels would sample: the levels show a quarter.
+    Texture stripes(64, 64, TextureFormat::Red);
+    stripes.mipmaps = true;
+    std::vector<uint8_t> rows(64 * 64);
+    for (size_t at = 0; at < rows.size(); ++at) rows[at] = at % 16 >= 6 && at % 16 < 10 ? 255 : 0;
+    stripes.SetPixels({0, 0, 64, 64}, rows);
+    RenderTexture small(4, 4);
+    camera->onPostRender.Add(this, [&] {
+        Graphics::Blit(stripes, &small);
+        Graphics::Blit(small, nullptr);
+    });
+    const Bitmap picture = Picture();
+    EXPECT_NEAR(Probe(picture, 0.5f, 0.5f).r, 64, 12);
+    EXPECT_NEAR(Probe(picture, 0.1f, 0.9f).r, 64, 12);
+}
+
 TEST_F(Drawing, ACubemapShowsWhatWasAroundWhenItWasRecorded) {
     const auto sky = Spawn(R"(<Object><Sky material="Sky"/></Object>)");
     Spawn(R"(<Object rotation="25 200 0"><Light/></Object>)");

@@ -61,6 +61,25 @@ void SetBlending(BlendMode mode) {
     }
 }
 
+/// The next smaller level of a one-channel picture, each pixel the mean of the four it covers.
+std::vector<std::uint8_t> HalvedRed(const std::vector<std::uint8_t>& pixels, int width, int height) {
+    const int halfWidth = std::max(1, width / 2);
+    const int halfHeight = std::max(1, height / 2);
+    std::vector<std::uint8_t> half(static_cast<size_t>(halfWidth) * halfHeight);
+    for (int y = 0; y < halfHeight; ++y) {
+        for (int x = 0; x < halfWidth; ++x) {
+            int sum = 0;
+            for (int corner = 0; corner < 4; ++corner) {
+                const int column = std::min(2 * x + corner % 2, width - 1);
+                const int row = std::min(2 * y + corner / 2, height - 1);
+                sum += pixels[static_cast<size_t>(row) * width + column];
+            }
+            half[static_cast<size_t>(y) * halfWidth + x] = static_cast<std::uint8_t>((sum + 2) / 4);
+        }
+    }
+    return half;
+}
+
 Mat4 AsMatrix(const ShaderValues::Value* value) {
     if (const Mat4* matrix = std::get_if<Mat4>(value)) return *matrix;
     Mat4 numbers(0);
@@ -173,7 +192,20 @@ void GlDevice::UploadPixels(Texture& texture, bool whole) {
     ++statistics.uploads;
 
     if (uploaded.levels == 1) return;
-    if (red) return glGenerateMipmap(GL_TEXTURE_2D);
+    // The levels are made here, not by the driver: a software renderer makes each by a blit of its own, a batch that
+    // no fence of ours would end.
+    if (red) {
+        std::vector<std::uint8_t> level = texture.pixels;
+        int width = texture.width;
+        int height = texture.height;
+        for (int index = 1; index < uploaded.levels; ++index) {
+            level = HalvedRed(level, width, height);
+            width = std::max(1, width / 2);
+            height = std::max(1, height / 2);
+            glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, GL_RED, GL_UNSIGNED_BYTE, level.data());
+        }
+        return;
+    }
     Bitmap level(texture.width, texture.height);
     std::memcpy(static_cast<void*>(level.pixels.data()), texture.pixels.data(), texture.pixels.size());
     for (int index = 1; index < uploaded.levels; ++index) {
@@ -398,7 +430,12 @@ void GlDevice::Begin(unsigned framebuffer, std::uint32_t triangles) {
 void GlDevice::Seal() {
     if (software && unsealed) state->seals.emplace_back(state->pictures, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     unsealed.reset();
-    state->batch = {};
+    // Kept in place: a batch may be a single call, and its list would otherwise be allocated again for each.
+    State::Batch& batch = state->batch;
+    batch.triangles = 0;
+    batch.calls = 0;
+    batch.textures.clear();
+    batch.textureBytes = 0;
 }
 
 }  // namespace engine
