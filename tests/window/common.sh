@@ -59,6 +59,8 @@ report() {
     if [ -n "$window" ] && "$bin/vantel-watch" --shot "$window" "$picture" 2>/dev/null; then
         echo "--- what the window showed: $picture" >&2
     fi
+    # The test's folder goes with it; the log stays beside the picture.
+    cp "$game_log" "${picture%.png}.log" 2>/dev/null || true
     fail "$1"
 }
 

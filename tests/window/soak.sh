@@ -40,11 +40,12 @@ hunt_shows() {
 hunt() {
     local kind try
     # The main screen may open the shop's offers over itself once they are due, just as the player makes for HUNT,
-    # and take the click: the player goes back and clicks again.
+    # and take the click; or a menu clicked a moment before may only now open: the player goes back and clicks again.
     for try in 1 2 3; do
         to_main
         soon 10 shows huntButton "$main" || continue
-        tap huntButton "$main"
+        # shellcheck disable=SC2046
+        click $(where huntButton "$main")
         beat 3
         if soon 30 hunt_shows; then break; fi
     done
@@ -65,7 +66,9 @@ while [ $SECONDS -lt $deadline ]; do
             3)
                 target=$(pick shopButton weaponButton rankingButton)
                 to_main
-                if soon 10 shows "$target" "$main"; then tap "$target" "$main"; fi
+                # What it opens comes a moment later: the next turn must not take the main screen for still there.
+                # shellcheck disable=SC2046
+                if soon 10 shows "$target" "$main"; then click $(where "$target" "$main") && beat 3; fi
                 ;;
             4 | 5) fumble ;;
             6) resize "${sizes[RANDOM % ${#sizes[@]}]}" && idle 3 ;;
