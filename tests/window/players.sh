@@ -132,8 +132,9 @@ kind_on_screen() {
 won=$'server advanced\nserver minigame follow\nhome\ntap huntButton\nhunt win'
 offer=$main$'\ntap offerButton'
 # Where the windows that the driver does not picture here have their buttons: the summary in another language, the
-# steps that say "Tap to continue", the pop-ups, the top bars.
-about=("0.73 0.89" "0.5 0.91" "0.5 0.84" "0.05 0.05")
+# steps that say "Tap to continue", the pop-ups, the top bars, and the close of the name's pop-up, which a tap beside it
+# leaves open.
+about=("0.73 0.89" "0.5 0.91" "0.5 0.84" "0.05 0.05" "0.72 0.27")
 
 # to_main [SCRIPT]: goes on through what the screen shows until the main screen does, as a player would. SCRIPT
 # brings the driver to the same main screen: in another language, say.
