@@ -724,7 +724,7 @@ TEST_F(HuntTest, TheShakeHuntsHintGivesTheSecondsOfItsSettingsAndNoneInTheLesson
           "expect then shoot", "expect-no seconds"});
 }
 
-TEST_F(HuntTest, TheDuelsCountdownOverAHuntLeavesTheBuffsAndTheSonarClear) {
+TEST_F(HuntTest, TheDuelsCountdownOverAHuntLeavesTheHuntsOwnDisplaysClear) {
     LogIn("follow");
     Play({"server set trophies 80", "server duel win", "server duel match", "home", "tap weightBuff", "tap sonarBuff",
           "tap duelButton", "wait SelectDuelAnimalWindow", "tap pickCard2", "wait DuelWindow 8", "tap huntButton",
@@ -732,15 +732,26 @@ TEST_F(HuntTest, TheDuelsCountdownOverAHuntLeavesTheBuffsAndTheSonarClear) {
     const auto rectOf = [](std::string_view path) {
         return Canvases::ScreenRect(*RectTransform::Of(*Inspector::FindVisible(path).at(0)));
     };
-    for (const char* size : {"size 1280x720", "size 1024x768"}) {
-        Play({size, "frames 2"});
-        for (const char* other : {"buffTraits/buffs", "info/sonar", "info/prey", "ftueLabelContainer"}) {
-            for (const Ref<SceneObject>& shown : Inspector::FindVisible(other)) {
-                EXPECT_FALSE(rectOf("coveredCountdown").Overlaps(Canvases::ScreenRect(*RectTransform::Of(*shown))))
-                    << other << " at " << size;
+    const auto expectClear = [&](std::vector<const char*> covering, std::vector<const char*> others) {
+        for (const char* size : {"size 1280x720", "size 1024x768"}) {
+            Play({size, "frames 2"});
+            for (const char* mine : covering) {
+                for (const char* other : others) {
+                    for (const Ref<SceneObject>& shown : Inspector::FindVisible(other)) {
+                        EXPECT_FALSE(rectOf(mine).Overlaps(Canvases::ScreenRect(*RectTransform::Of(*shown))))
+                            << mine << " over " << other << " at " << size;
+                    }
+                }
             }
         }
-    }
+    };
+    expectClear({"coveredCountdown"}, {"buffTraits/buffs", "info/sonar", "info/prey", "ftueLabelContainer",
+                                       "nextAnimalButton", "returnButton"});
+    // Once the time is up, beside the shot's banner, which the bullet camera leaves standing.
+    Manager::m.windowManager->GetWindow<ShakeHUD>()->ShowNotification("minigame_shake_heartshot");
+    Play({"skip 900", "frames 30", "expect-visible coveredTimeUp", "expect-visible notification"});
+    expectClear({"coveredCountdown", "coveredTimeUp"},
+                {"notification", "info/prey", "info/sonar", "ftueLabelContainer", "nextAnimalButton", "returnButton"});
 }
 
 TEST_F(HuntTest, TheBalanceHuntsSummarySaysHowLongThePointerWasInTheGreen) {
