@@ -53,6 +53,10 @@ faults='^(==[0-9]+==)?(ERROR|WARNING): [A-Za-z]+Sanitizer|runtime error:|^SUMMAR
 report() {
     echo "--- the end of the game's log ($game_log):" >&2
     tail -n 60 "$game_log" >&2 || true
+    if [ -s "$work/xvfb.log" ]; then
+        echo "--- the end of the display's log:" >&2
+        tail -n 20 "$work/xvfb.log" >&2
+    fi
     local picture
     picture=$(cd "$bin/.." && pwd)/window-failures/$(basename "$0" .sh)-$(date +%H%M%S).png
     mkdir -p "$(dirname "$picture")"
