@@ -197,6 +197,37 @@ TEST_F(RewardTableTest, ACardEntersWithItsAmountAndCountsUpOnlyOnceItHasLanded) 
     }
 }
 
+TEST_F(RewardTableTest, TheBoosterOpenedInTheMiddleNeverHidesTheTitle) {
+    for (const std::string_view size : {"1280x720", "1024x768"}) {
+        SCOPED_TRACE(size);
+        Play({fmt::format("size {}", size), "skip 1200", "tap freeBoosterButton", "wait RewardPopup"});
+        const SceneObject& popup = *TopWindow();
+        const Ref<SceneObject> title = popup.FindDescendant("titleRibbon")->FindChild("label");
+        const Ref<SceneObject> booster = popup.FindDescendant("boosterPlace");
+        // Frames in which something of the booster was seen at all, and those in which it lay over the title.
+        int seen = 0;
+        std::vector<int> over;
+        for (int frame = 0; frame < 300; ++frame) {
+            Play({"frames 1"});
+            bool titleDrawn = false;
+            Rect titleRect;
+            for (const VisibleGraphic& visible : Canvases::Visible()) {
+                const SceneObject& object = visible.graphic->Host();
+                if (&object == title.Get()) {
+                    titleDrawn = true;
+                    titleRect = visible.screenRect;
+                }
+                if (!object.IsWithin(*booster) || visible.alpha < 0.05f) continue;
+                ++seen;
+                if (titleDrawn && visible.screenRect.Overlaps(titleRect)) over.push_back(frame);
+            }
+        }
+        EXPECT_GT(seen, 0);
+        EXPECT_THAT(over, IsEmpty()) << "frames in which the booster was drawn over the title";
+        Play({"home"});
+    }
+}
+
 TEST_F(StartTest, MoreFreeBoosterPlacesThanSlotsShowAsManyAsFit) {
     Play({R"(content {"settings": {"mainWindowABTest": 0, "freeBoostersSlotsNumber": 5}})", "server advanced", "home"});
     EXPECT_EQ(Inspector::FindVisible("freeBoosterButton/slots/picture").size(), 3U);
