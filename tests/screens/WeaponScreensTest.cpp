@@ -68,6 +68,16 @@ protected:
     }
 };
 
+TEST_F(WeaponScreensTest, TheLessonNamesTheButtonItLights) {
+    Play({R"(content {"settings": {"enableTutorialBlends": true}})", "server advanced", "home", "tap weaponButton",
+          "wait TutorialWindow", "tap nextStepButton", "seconds 1", "expect 2/2"});
+    const Rect lit = Canvases::ScreenRect(*Visible<RectTransform>("glow"));
+    const auto button = Visible<RectTransform>("upgradeButton");
+    EXPECT_TRUE(lit.Contains(Canvases::ScreenRect(*button).Center()));
+    EXPECT_EQ(Visible<Text>("TutorialWindow/title")->VisibleText(),
+              button->Host().FindDescendant("label")->GetComponent<Text>()->VisibleText());
+}
+
 TEST_F(WeaponScreensTest, OnlyAnOpenAndAffordableTraitIsBought) {
     Buy(1);
     Weapon()->Token()->amount.SetValue(Weapon()->weaponTraits.at(1)->PurchaseCost());
