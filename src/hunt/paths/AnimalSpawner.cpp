@@ -1,5 +1,8 @@
 #include "hunt/paths/AnimalSpawner.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "core/assets/AssetBundleObject.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
@@ -148,9 +151,18 @@ int AnimalSpawner::SetAnimalsOnPaths(const std::vector<Ref<Animal>>& animals) {
         const auto [fromView, fromWorld] = AnglesOf(point);
         Log::Message("Spawn point at {} degrees from the view, {} from forward", fromView, fromWorld);
     }
+    // Animals set off on one path head for the same far end and come to stand inside one another, so each draws from
+    // the points of paths not yet taken while there are any.
     const int count = static_cast<int>(std::min(animals.size(), chosen.size()));
     for (int index = 0; index < count; ++index) {
-        std::swap(chosen[index], chosen[Random::Shared().Range(index, static_cast<int>(chosen.size()))]);
+        const auto taken = [&](const PathPoint& point) {
+            return std::any_of(chosen.begin(), chosen.begin() + index,
+                               [&](const PathPoint& placed) { return placed.path == point.path; });
+        };
+        const auto fresh = std::stable_partition(chosen.begin() + index, chosen.end(), std::not_fn(taken));
+        const int end = fresh == chosen.begin() + index ? static_cast<int>(chosen.size())
+                                                        : static_cast<int>(fresh - chosen.begin());
+        std::swap(chosen[index], chosen[Random::Shared().Range(index, end)]);
         Place(*animals[index], chosen[index]);
     }
     return count;

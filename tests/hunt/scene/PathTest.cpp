@@ -154,6 +154,24 @@ TEST_F(PathTest, SeveralAnimalsGoToOneSideWhileItHasRoom) {
     EXPECT_FALSE(herd[3]->pathFollow->CurrentPath());
 }
 
+// Two animals sent off on one path stop at its same far end, one inside the other.
+TEST_F(PathTest, AHerdTakesAPathAnAnimalWhileTheSideHasOne) {
+    const auto container = EmptyForest();
+    Lay("20 0 spawn, 20 5 spawn, 20 10 spawn", "", container);
+    Lay("30 0 spawn, 30 5 spawn, 30 10 spawn", "", container);
+    std::vector<Ref<Animal>> herd{Put("sus_scrofa", Vec3(0)), Put("sus_scrofa", Vec3(0))};
+    for (int hunt = 0; hunt < 20; ++hunt) {
+        spawner.ClearUsedPaths();
+        ASSERT_EQ(spawner.SetAnimalsOnPaths(herd), 2);
+        EXPECT_NE(herd[0]->pathFollow->CurrentPath(), herd[1]->pathFollow->CurrentPath()) << "hunt " << hunt;
+    }
+    herd.push_back(Put("sus_scrofa", Vec3(0)));
+    spawner.ClearUsedPaths();
+    ASSERT_EQ(spawner.SetAnimalsOnPaths(herd), 3);
+    EXPECT_NE(herd[2]->Host().Position(), herd[0]->Host().Position());
+    EXPECT_NE(herd[2]->Host().Position(), herd[1]->Host().Position());
+}
+
 TEST_F(PathTest, AFailedLoadIsReported) {
     GoTo();
     const auto model = AnimalModel::GetModel("sus_scrofa");
