@@ -45,6 +45,8 @@ public:
     void OnMinigameActivation() { timeStarted = Time::Unscaled(); }
     /// For lamps that may flicker, which then neither jump nor sound.
     void DisableEffects() const;
+    /// Names what it measures, when that changes during a hunt.
+    void SetCaption(std::string textId) const { caption->SetId(std::move(textId)); }
 
 private:
     Images comboFillImages;
@@ -52,11 +54,12 @@ private:
     Ref<Animator> fullBodyShotIndicatorAnimator;
     Ref<Animator> lungsShotIndicatorAnimator;
     Ref<Animator> heartShotIndicatorAnimator;
+    Ref<Localizer> caption;
 
     double timeStarted = 0;
 
     VANTEL_FIELDS(ComboGauge, Component, comboFillImages, comboFillText, fullBodyShotIndicatorAnimator,
-                  lungsShotIndicatorAnimator, heartShotIndicatorAnimator);
+                  lungsShotIndicatorAnimator, heartShotIndicatorAnimator, caption);
 };
 
 /// A word that springs up over the scope. Its object plays its animation at each activation.

@@ -181,6 +181,9 @@ void ShakeHUD::StartShooting(bool omitRingResizeAnimation) {
     skipsRingResize = omitRingResizeAnimation;
     UpdateShooting();
     if (isFollow) return;
+    // The full ring shrinks onto the heart, and the gauge measures the nearness to it from now on: "the ring" would be
+    // read as the one just filled.
+    comboGauge->SetCaption("hunt_gauge_heart");
     hints->ShowStarted("ftue_shake_shoot_label");
     hints->ShowShootTooltip("ftue_shake_shoot_tooltip");
 }
