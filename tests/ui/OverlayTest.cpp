@@ -231,6 +231,31 @@ TEST_F(Overlays, TheTutorialLightsEachTargetAndStoresItsKeyAtTheEnd) {
     EXPECT_EQ(m.windowManager->GetCurrentWindow(), book);
 }
 
+// A tall panel across the left half leaves its text a sliver on the left edge: the box stands beside the panel where
+// there is room for it, not over the cards that it explains.
+TEST_F(Overlays, TheTutorialBoxMovesBesideABigTargetWhereItFits) {
+    Open(R"(<Object name="panel" size="950 1000" anchor="0.27 0.5"><Graphic color="#fff"/></Object>)");
+    m.windowManager->Push<TutorialWindow>()->Setup({{"a", "about", Named("panel").GetComponent<RectTransform>()}},
+                                                   "seen");
+    Seconds(0.5);
+    const Rect panel = Box(Named("panel"));
+    const Rect box = Box(Named("textBox"));
+    EXPECT_FALSE(box.Overlaps(panel)) << box.min.x << " " << box.max.x << " against " << panel.max.x;
+    EXPECT_LE(box.max.x, 960.5f) << "and on the screen";
+}
+
+// On a 4:3 screen the same panel leaves no side wide enough: the box goes to the side where it hides the least.
+TEST(TutorialText, WithNoRoomBesideItsTargetTheBoxHidesTheLeastOfIt) {
+    const Vec2 screen(1440, 1080);
+    const Rect panel{{36, 117}, {756, 982}};
+    const Rect sliver{{7, 270}, {29, 830}};
+    const Vec2 centre = TutorialWindow::PlaceBox(sliver, panel, {820, 200}, screen);
+    EXPECT_NEAR(centre.x, 1030, 0.01) << "flush with the right edge, over the panel's last 136 units";
+    EXPECT_NEAR(centre.y, 550, 0.01) << "at the height of its room";
+    EXPECT_EQ(TutorialWindow::PlaceBox({{900, 100}, {1300, 300}}, panel, {200, 100}, screen), Vec2(1100, 200))
+        << "a box that fits its room stays in it";
+}
+
 TEST(TutorialText, KeepsClearOfItsTarget) {
     const auto beside = [](Rect target) { return TutorialWindow::PlaceText(target, 0.04f, 1); };
     EXPECT_THAT(beside({{0.1f, 0.2f}, {0.5f, 0.4f}}), IsBox(0.25, 0.405, 0.75, 0.995));

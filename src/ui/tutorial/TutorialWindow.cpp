@@ -42,6 +42,31 @@ Rect TutorialWindow::PlaceText(const Rect& target, float safeLeft, float safeRig
     return text;
 }
 
+Vec2 TutorialWindow::PlaceBox(const Rect& room, const Rect& target, Vec2 size, Vec2 screen) {
+    const Vec2 half = size * 0.5f;
+    const auto onScreen = [&](Vec2 centre) { return glm::min(glm::max(centre, half), screen - half); };
+    const auto covered = [&](Vec2 centre) {
+        const Rect both = Rect{centre - half, centre + half}.Intersection(target);
+        return both.IsEmpty() ? 0.0f : both.Width() * both.Height();
+    };
+    // Beside a large target the room can be a sliver, far smaller than the box: the box then goes to the side of the
+    // target where it hides the least of it.
+    Vec2 best = onScreen(room.Center());
+    float least = covered(best);
+    const Vec2 beside[] = {{target.min.x - half.x, best.y},
+                           {target.max.x + half.x, best.y},
+                           {best.x, target.min.y - half.y},
+                           {best.x, target.max.y + half.y}};
+    for (const Vec2& centre : beside) {
+        const Vec2 placed = onScreen(centre);
+        if (const float area = covered(placed); area < least) {
+            best = placed;
+            least = area;
+        }
+    }
+    return best;
+}
+
 void TutorialWindow::Setup(std::vector<TutorialStep> steps, std::string key, Callback<> completion) {
     tutorialSteps = std::move(steps);
     tutorialKey = std::move(key);
@@ -95,11 +120,10 @@ void TutorialWindow::FrameTarget() const {
     const Rect text = PlaceText(target, safeArea.min.x / screen.x, safeArea.max.x / screen.x);
     tutorialText->SetAnchors(text.min, text.max);
 
-    // Beside a large target there is less room than the box needs; it then covers some of the target.
     const Vec2 canvas = GetComponent<RectTransform>()->Size();
-    const Vec2 centre = text.Center() * canvas;
-    const Vec2 half = textBox->Size() * 0.5f;
-    textBox->SetAnchoredPosition(glm::min(glm::max(centre, half), canvas - half) - centre);
+    const Vec2 place = PlaceBox({text.min * canvas, text.max * canvas}, {target.min * canvas, target.max * canvas},
+                                textBox->Size(), canvas);
+    textBox->SetAnchoredPosition(place - text.Center() * canvas);
 }
 
 }  // namespace vantel

@@ -36,6 +36,9 @@ public:
     static bool IsDue(std::string_view key);
     /// Where the text goes beside a target. Both, and the safe area's left and right, are in fractions of the screen.
     static Rect PlaceText(const Rect& target, float safeLeft, float safeRight);
+    /// Where the centre of a box of that size goes in its room: on the screen and, where it can be, off the target.
+    /// All of it in one unit, from the bottom left of the screen.
+    static Vec2 PlaceBox(const Rect& room, const Rect& target, Vec2 size, Vec2 screen);
 
     bool IsFullscreen() const override { return false; }
     vantel::TopBarVisibility TopBarVisibility() const override { return TopBarVisibility::INHERIT; }
