@@ -19,7 +19,7 @@ reported() {
     exit 1
 }
 
-Xvfb -displayfd 1 -screen 0 1600x900x24 >"$work/display" 2>/dev/null &
+Xvfb -displayfd 1 -noreset -screen 0 1600x900x24 >"$work/display" 2>/dev/null &
 eventually test -s "$work/display"
 export DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 

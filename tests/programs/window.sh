@@ -2,7 +2,7 @@
 source "$(dirname "$0")/common.sh"
 
 # Xvfb keeps its screen in a file, in the X window dump format, so that the test sees what a player would.
-Xvfb -displayfd 1 -screen 0 1600x900x24 -fbdir "$work" >"$work/display" 2>/dev/null &
+Xvfb -displayfd 1 -noreset -screen 0 1600x900x24 -fbdir "$work" >"$work/display" 2>/dev/null &
 eventually test -s "$work/display"
 export DISPLAY=":$(cat "$work/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 

@@ -37,7 +37,9 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/window/threads.supp}
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
-Xvfb -displayfd 1 -screen 0 1600x900x24 -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
+# A display left by its last client starts over, and drops whoever was connecting meanwhile: a game that starts while
+# the test looks for its window would find no display.
+Xvfb -displayfd 1 -noreset -screen 0 1600x900x24 -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
 eventually test -s "$work/display"
 export DISPLAY=":$(cat "$work/display")"
 

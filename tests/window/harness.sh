@@ -7,6 +7,17 @@ unhealthy() {
     grep -q "$2" "$work/said" || fail "$1 was said as: $(cat "$work/said")"
 }
 
+# The tests' own tools come and go on the display while a game connects to it: none may be turned away, as a game was
+# that started while the display began again after its last client had left.
+pids=()
+for i in 1 2 3; do
+    "$bin/display-opens" 1000 >"$work/opens-$i" 2>&1 &
+    pids+=($!)
+done
+for i in 1 2 3; do
+    wait "${pids[$((i - 1))]}" || fail "the display turned away $(cat "$work/opens-$i") of 1,000 connections"
+done
+
 start_game "$work/account"
 idle 5
 kill -STOP $game
