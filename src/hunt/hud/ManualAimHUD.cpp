@@ -35,6 +35,8 @@ void ManualAimHUD::OnMinigameActivation() {
 
 void ManualAimHUD::OnMinigameFinished(bool isSuccess) {
     AGameHUD::OnMinigameFinished(isSuccess);
+    // They stay where the shot saw them, and do not follow the bullet's camera.
+    ringsOrgan = {};
     shootButton->SetInteractable(false);
     SetActive(input, false);
     hints->Hide();
@@ -48,6 +50,12 @@ void ManualAimHUD::OnFrame() {
     if (isPressed == std::exchange(isHolding, isPressed)) return;
     stickGhost->SetActive(!isPressed);
     startHint->SetId(isPressed ? "hunt_hint_stick_drag" : "hunt_hint_stick_start");
+}
+
+void ManualAimHUD::OnLateFrame() {
+    // The minigame places the rings in its step, before the view turns and sways and the animals are posed for the
+    // picture: they trailed the head by a frame's turn while the player panned.
+    if (ringsOrgan) PlaceRingsOn(*ringsOrgan);
 }
 
 void ManualAimHUD::ShowShotAdvice(bool isOnTarget) const {
@@ -75,6 +83,7 @@ Vec2 ManualAimHUD::RecalculateDistanceFromHead(Ref<Animal> animal) const {
 }
 
 Vec2 ManualAimHUD::PlaceRingsOn(const SceneObject& organ) const {
+    ringsOrgan = &organ;
     const Vec2 offset = OffsetFromCrosshair(organ);
     goal->SetAnchoredPosition(offset);
     // Beyond the scope's glass the rings would stand on the blurred surround, on an animal that the scope does not

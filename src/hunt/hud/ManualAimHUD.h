@@ -43,8 +43,11 @@ public:
     Ref<AnimalPositionIndicators> animalPositionIndicators;
 
 private:
+    /// Late, after the view's turn and sway and the animals' poses: see `OnLateFrame`.
+    int ExecutionOrder() const override { return 300; }
     void OnMinigameActivation() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     Vec2 PlaceRingsOn(const SceneObject& organ) const;
     bool IsOnGlass(Vec2 offset) const;
 
@@ -67,6 +70,8 @@ private:
     std::shared_ptr<ManualMultiGameplaySettings> settings;
     bool isAiming = false;
     bool isHolding = false;
+    /// The head or lungs that the rings were last placed on, until the shot.
+    mutable Ref<const SceneObject> ringsOrgan;
 
     VANTEL_FIELDS(ManualAimHUD, AGameHUD, shootButton, animalPositionIndicators, input, goal, scopeRadius,
                   gameplayRingBlinkerFollow, gameplayRingGoal, gameplayRingGoalFill, zoomGauge, notification, hints,

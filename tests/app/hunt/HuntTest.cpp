@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Canvases.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
@@ -211,6 +212,45 @@ TEST_F(HuntTest, AmongSeveralAnimalsTheRingsAndTheCardStayWithAnAnimalOnTheScope
     }
     EXPECT_GT(shown, 0);
     EXPECT_GT(beyond, 0);
+}
+
+// The rings are drawn where the picture shows the head, also while the stick turns the view and the sway moves it.
+TEST_F(HuntTest, AmongSeveralAnimalsTheRingsKeepUpWithTheViewWhileItTurns) {
+    LogIn("manual_multi");
+    Hunting().SetNextAnimals({"cervus_canadensis"});
+    StartHunt();
+    const Ref<Animal> elk = Scenes::FindAll<Animal>().at(0);
+    if (elk->pathFollow) elk->pathFollow->DestroyComponent();
+    Play({"seconds 1"});
+    const Camera& view = *Manager::m.cameraManager->CurrentMinigameCamera();
+    const SceneObject& eye = view.Host();
+    // Its head a little to the right of the crosshair, so that turning right brings it across the scope.
+    elk->Host().SetPosition(elk->Host().Position() + eye.Position() + eye.Forward() * 20.0f + eye.Right() * 0.8f -
+                            elk->head->Position());
+    const ManualAimHUD& hud = *Scenes::Find<ManualAimHUD>();
+    const Camera& interfaceCamera = *hud.GetComponent<Canvas>()->WorldCamera();
+    const auto& ring = *hud.Host().FindDescendant("goalRing")->GetComponent<RectTransform>();
+    // Where the picture just drawn shows the ring's centre and the head, in pixels.
+    const auto apart = [&] {
+        Vec3 centre(0);
+        for (const Vec3& corner : ring.WorldCorners()) centre += corner / 4.0f;
+        return glm::distance(Vec2(interfaceCamera.WorldToScreenPoint(centre)),
+                             Vec2(view.WorldToScreenPoint(elk->head->Position())));
+    };
+    const float yawBefore = eye.Euler().y;
+    Play({"press 0.3 0.6", "move 0.34 0.6"});
+    float farthest = 0;
+    int measured = 0;
+    for (int frame = 0; frame < 90 && !HasFailure(); ++frame) {
+        Play({"frames 1"});
+        if (Inspector::FindVisible("goalRing").empty()) continue;
+        farthest = std::max(farthest, apart());
+        ++measured;
+    }
+    Play({"release"});
+    EXPECT_GT(DeltaAngle(yawBefore, eye.Euler().y), 1) << "the view turned";
+    EXPECT_GT(measured, 20);
+    EXPECT_LT(farthest, 1.5f) << "pixels between the ring and the head, at worst";
 }
 
 TEST_F(HuntTest, AmongSeveralAnimalsAPawAtTheEdgeOnlyCountsAndTheViewWaitsForThePull) {
