@@ -1,4 +1,6 @@
 #include <map>
+#include <optional>
+#include <set>
 
 #include "core/audio/AudioManager.h"
 #include "engine/Engine.h"
@@ -9,9 +11,11 @@
 #include "locations/Location.h"
 #include "locations/LocationManager.h"
 #include "meta/player/PlayerManager.h"
+#include "meta/world/AnimalModel.h"
 #include "meta/world/LureModel.h"
 #include "screens/championships/RewardsInfoWindow.h"
 #include "screens/lures/LureCard.h"
+#include "screens/rewards/RewardSlot.h"
 #include "tests/screens/ScreenTest.h"
 
 namespace vantel {
@@ -227,6 +231,48 @@ TEST_F(RewardTableTest, TheBoosterOpenedInTheMiddleNeverHidesTheTitle) {
         Play({"home"});
     }
 }
+
+/// The game in a window of the size that the parameter names.
+class NewLureTest : public DrivenTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(NewLureTest, TheRibbonOfANewLureLeavesItsPictureAndTheTitleInSight) {
+    Play({fmt::format("size {}", GetParam()), "server consent", "server set level 4", "home", "server grant level",
+          "wait LevelUpWindow", "seconds 2", "double-tap claimButton", "wait RewardPopup"});
+    const Ref<SceneObject> title = TopWindow()->FindDescendant("titleRibbon")->FindChild("label");
+    // Frame by frame through the whole presentation: the entrance's zoom and the ribbon's overshoot included.
+    std::set<std::string> ribbonsSeen;
+    // What lay over what, and in how many frames.
+    std::map<std::string, int> faults;
+    for (int frame = 0; frame < 1200; ++frame) {
+        Play({"frames 1"});
+        std::map<const RewardSlot*, Rect> portraits, ribbons, labels;
+        std::optional<Rect> titleRect;
+        for (const VisibleGraphic& visible : Canvases::Visible()) {
+            if (visible.alpha < 0.05f) continue;
+            const SceneObject& object = visible.graphic->Host();
+            if (&object == title.Get()) titleRect = visible.screenRect;
+            const Ref<RewardSlot> slot = object.GetComponentInParent<RewardSlot>();
+            if (!slot) continue;
+            if (object.Name() == "portrait") portraits[slot.Get()] = visible.screenRect;
+            const Ref<SceneObject> ribbon = slot->Host().FindDescendant("newLureRibbon");
+            if (!object.IsWithin(*ribbon)) continue;
+            (object.Name() == "label" ? labels : ribbons)[slot.Get()] = visible.screenRect;
+        }
+        for (const auto& [slot, ribbon] : ribbons) {
+            const std::string animal = slot->Lure()->Animal()->Name();
+            ribbonsSeen.insert(animal);
+            if (portraits.contains(slot) && ribbon.Overlaps(portraits.at(slot)))
+                ++faults["the ribbon over the picture of " + animal];
+            if (titleRect && labels.contains(slot) && labels.at(slot).Overlaps(*titleRect))
+                ++faults["the title over the ribbon's text of " + animal];
+        }
+    }
+    EXPECT_EQ(ribbonsSeen.size(), 3U) << "the level's three new lures";
+    EXPECT_THAT(faults, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, NewLureTest, testing::Values("1280x720", "1024x768"),
+                         [](const auto& size) { return std::string(size.param); });
 
 TEST_F(StartTest, MoreFreeBoosterPlacesThanSlotsShowAsManyAsFit) {
     Play({R"(content {"settings": {"mainWindowABTest": 0, "freeBoostersSlotsNumber": 5}})", "server advanced", "home"});
