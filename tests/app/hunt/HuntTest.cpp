@@ -32,7 +32,19 @@
 namespace vantel {
 namespace {
 
-using HuntTest = HuntFixture;
+class HuntTest : public HuntFixture {
+protected:
+    // A hunt of the kind with several animals, with one elk that stands where it is put.
+    Ref<Animal> StandingElkAmongSeveral() {
+        LogIn("manual_multi");
+        Hunting().SetNextAnimals({"cervus_canadensis"});
+        StartHunt();
+        const Ref<Animal> elk = Scenes::FindAll<Animal>().at(0);
+        if (elk->pathFollow) elk->pathFollow->DestroyComponent();
+        Play({"seconds 1"});
+        return elk;
+    }
+};
 
 int AnimalCount() {
     return static_cast<int>(Scenes::FindAll<Animal>().size());
@@ -185,12 +197,7 @@ TEST_F(HuntTest, ANudgeOnTheStickLeavesTheViewWhereItWas) {
 }
 
 TEST_F(HuntTest, AmongSeveralAnimalsTheRingsAndTheCardStayWithAnAnimalOnTheScopesGlass) {
-    LogIn("manual_multi");
-    Hunting().SetNextAnimals({"cervus_canadensis"});
-    StartHunt();
-    const Ref<Animal> elk = Scenes::FindAll<Animal>().at(0);
-    if (elk->pathFollow) elk->pathFollow->DestroyComponent();
-    Play({"seconds 1"});
+    const Ref<Animal> elk = StandingElkAmongSeveral();
     const SceneObject& camera = Manager::m.cameraManager->CurrentMinigameCamera()->Host();
     const ManualAimHUD& hud = *Scenes::Find<ManualAimHUD>();
     const Canvas& canvas = *hud.GetComponent<Canvas>();
@@ -216,12 +223,7 @@ TEST_F(HuntTest, AmongSeveralAnimalsTheRingsAndTheCardStayWithAnAnimalOnTheScope
 
 // The rings are drawn where the picture shows the head, also while the stick turns the view and the sway moves it.
 TEST_F(HuntTest, AmongSeveralAnimalsTheRingsKeepUpWithTheViewWhileItTurns) {
-    LogIn("manual_multi");
-    Hunting().SetNextAnimals({"cervus_canadensis"});
-    StartHunt();
-    const Ref<Animal> elk = Scenes::FindAll<Animal>().at(0);
-    if (elk->pathFollow) elk->pathFollow->DestroyComponent();
-    Play({"seconds 1"});
+    const Ref<Animal> elk = StandingElkAmongSeveral();
     const Camera& view = *Manager::m.cameraManager->CurrentMinigameCamera();
     const SceneObject& eye = view.Host();
     // Its head a little to the right of the crosshair, so that turning right brings it across the scope.
