@@ -274,6 +274,18 @@ TEST_P(NewLureTest, TheRibbonOfANewLureLeavesItsPictureAndTheTitleInSight) {
 INSTANTIATE_TEST_SUITE_P(Sizes, NewLureTest, testing::Values("1280x720", "1024x768"),
                          [](const auto& size) { return std::string(size.param); });
 
+// Two cards of one lure that the player did not have: the first unlocks it, and both are marked new.
+TEST_F(StartTest, EveryCardOfALureNotYetOwnedIsMarkedNew) {
+    Play({"server consent", "home",
+          R"(server push LevelUpInfo {"level":2,"reward":{"cards":[{"preyId":"canis_latrans","amount":2},)"
+          R"({"preyId":"canis_latrans","amount":3}]}})",
+          "wait LevelUpWindow", "seconds 2", "double-tap claimButton", "wait RewardPopup", "seconds 15"});
+    const auto lure = LureModel::GetModel("canis_latrans");
+    EXPECT_EQ(lure->Level(), 1);
+    EXPECT_EQ(lure->Amount(), 4) << "five cards, one of them spent on the unlocking";
+    EXPECT_EQ(Inspector::FindVisible("RewardPopup/RewardSlot/newLureRibbon").size(), 2U);
+}
+
 TEST_F(StartTest, MoreFreeBoosterPlacesThanSlotsShowAsManyAsFit) {
     Play({R"(content {"settings": {"mainWindowABTest": 0, "freeBoostersSlotsNumber": 5}})", "server advanced", "home"});
     EXPECT_EQ(Inspector::FindVisible("freeBoosterButton/slots/picture").size(), 3U);

@@ -34,7 +34,7 @@ void RewardSlot::Setup(const RewardInfo& info) {
     if (rewardInfo.type == RewardType::lure) Lure()->onValueChanged.RemoveAll(this);
     rewardInfo = info;
     phase = Phase::Bound;
-    upgradeButtonAnim = skip = false;
+    newLureAnim = upgradeButtonAnim = skip = false;
     const bool isLure = info.type == RewardType::lure;
     const bool isBooster = info.type == RewardType::booster;
     SetActive(booster, isBooster);
@@ -64,6 +64,7 @@ AnimatedAmountDisplayer& RewardSlot::Counter() const {
 }
 
 void RewardSlot::UpdateLureCard() {
+    if (Lure()->IsLureLocked()) newLureAnim = true;
     lureCard->Setup(Lure());
     lureCard->lockedCard->SetActive(false);
     SetCardStack(static_cast<float>(rewardInfo.amount));
@@ -149,14 +150,15 @@ void RewardSlot::EndSetLure() {
     phase = Phase::Filling;
     const auto lure = Lure();
     // The first card unlocks the lure, and is used up.
-    const bool isNew = lure->IsLureLocked() && rewardInfo.amount > 0;
-    if (isNew) {
-        lure->SetLevel(1);
+    const bool unlocks = lure->IsLureLocked() && rewardInfo.amount > 0;
+    if (unlocks) lure->SetLevel(1);
+    // New to the player when the reward was bound: so is every card of it, though the first one has unlocked it.
+    if (newLureAnim) {
         audioComponent->PlayAudio(newLureClip);
         newLureRibbon->SetActive(true);
         animator->SetTrigger("NewLure");
     }
-    StartRoutine(FillLureBar(lure, rewardInfo.amount - (isNew ? 1 : 0)));
+    StartRoutine(FillLureBar(lure, rewardInfo.amount - (unlocks ? 1 : 0)));
 }
 
 Routine RewardSlot::FillLureBar(std::shared_ptr<LureModel> lure, int cards) {

@@ -81,6 +81,8 @@ private:
 
     RewardInfo rewardInfo;
     Phase phase = Phase::Bound;
+    /// The lure was not yet the player's when the card was bound.
+    bool newLureAnim = false;
     bool upgradeButtonAnim = false;
     bool skip = false;
 
