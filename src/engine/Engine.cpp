@@ -53,9 +53,11 @@ void Engine::Step(bool draw) {
     Raise(FramePhase::Animation);
     world->RunLateSteps();
     world->FlushDestruction();
+    // The interface pass places things on the view as the late steps left it, and before the layout and the picture:
+    // after them, whatever it moved would be drawn a frame late, behind an animal while the view turns.
+    world->RunImmediateGui();
     Raise(FramePhase::Layout);
     Raise(FramePhase::Cameras);
-    world->RunImmediateGui();
     world->Routines().Resume(RoutinePhase::EndOfFrame);
     world->FlushDestruction();
     world->ChangeSceneIfRequested();

@@ -1,6 +1,7 @@
 #include <deque>
 #include <functional>
 
+#include "engine/Engine.h"
 #include "engine/assets/Templates.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -18,6 +19,7 @@
 #include "hunt/flows/SelectGameplayDropdown.h"
 #include "hunt/hud/ManualAimHUD.h"
 #include "hunt/hud/ShakeHUD.h"
+#include "hunt/hud/TapZoomHUD.h"
 #include "hunt/minigames/MinigameSettings.h"
 #include "hunt/minigames/OrganHitInfo.h"
 #include "hunt/paths/AnimalPathFollow.h"
@@ -44,6 +46,51 @@ protected:
         Play({"seconds 1"});
         return elk;
     }
+};
+
+/// Measures, in each picture as it is drawn, how far a ring's centre stands from where it belongs: on an organ as that
+/// picture shows it, reached by `share` of the way from the ring's last place at each look (1 for a ring that stands on
+/// the organ itself). A ring placed only after the picture counts as behind.
+class RingGap : public Owner {
+public:
+    RingGap(const SceneObject& hud, std::string ringName, const SceneObject& organ, float share)
+        : hud(&hud), ringName(std::move(ringName)), organ(&organ), share(share) {
+        Engine::On(FramePhase::Cameras).Add(this, &RingGap::Measure);
+    }
+
+    /// Pixels, at worst, over the pictures that showed the ring.
+    float farthest = 0;
+    int measured = 0;
+    /// The organ's largest move from one picture to the next, in pixels: how fast the view moved.
+    float fastest = 0;
+
+private:
+    void Measure() {
+        if (!hud || !organ) return;
+        const Camera& view = *Manager::m.cameraManager->CurrentMinigameCamera();
+        const Vec2 seen(view.WorldToScreenPoint(organ->Position()));
+        const Camera& interfaceCamera = *hud->GetComponent<Canvas>()->WorldCamera();
+        Vec3 centre(0);
+        for (const Vec3& corner : hud->FindDescendant(ringName)->GetComponent<RectTransform>()->WorldCorners())
+            centre += corner / 4.0f;
+        const Vec2 drawn(interfaceCamera.WorldToScreenPoint(centre));
+        // From the first picture on, the ring's own place stands for the last look.
+        belongs = belongs ? Lerp(*belongs, seen, share) : drawn;
+        if (lastSeen) fastest = std::max(fastest, glm::distance(*lastSeen, seen));
+        lastSeen = seen;
+        if (std::ranges::none_of(Inspector::FindVisible(ringName),
+                                 [&](const Ref<SceneObject>& shown) { return shown->IsWithin(*hud); }))
+            return;
+        farthest = std::max(farthest, glm::distance(drawn, *belongs));
+        ++measured;
+    }
+
+    Ref<const SceneObject> hud;
+    std::string ringName;
+    Ref<const SceneObject> organ;
+    float share;
+    std::optional<Vec2> belongs;
+    std::optional<Vec2> lastSeen;
 };
 
 int AnimalCount() {
@@ -224,35 +271,49 @@ TEST_F(HuntTest, AmongSeveralAnimalsTheRingsAndTheCardStayWithAnAnimalOnTheScope
 // The rings are drawn where the picture shows the head, also while the stick turns the view and the sway moves it.
 TEST_F(HuntTest, AmongSeveralAnimalsTheRingsKeepUpWithTheViewWhileItTurns) {
     const Ref<Animal> elk = StandingElkAmongSeveral();
-    const Camera& view = *Manager::m.cameraManager->CurrentMinigameCamera();
-    const SceneObject& eye = view.Host();
+    const SceneObject& eye = Manager::m.cameraManager->CurrentMinigameCamera()->Host();
     // Its head a little to the right of the crosshair, so that turning right brings it across the scope.
     elk->Host().SetPosition(elk->Host().Position() + eye.Position() + eye.Forward() * 20.0f + eye.Right() * 0.8f -
                             elk->head->Position());
-    const ManualAimHUD& hud = *Scenes::Find<ManualAimHUD>();
-    const Camera& interfaceCamera = *hud.GetComponent<Canvas>()->WorldCamera();
-    const auto& ring = *hud.Host().FindDescendant("goalRing")->GetComponent<RectTransform>();
-    // Where the picture just drawn shows the ring's centre and the head, in pixels.
-    const auto apart = [&] {
-        Vec3 centre(0);
-        for (const Vec3& corner : ring.WorldCorners()) centre += corner / 4.0f;
-        return glm::distance(Vec2(interfaceCamera.WorldToScreenPoint(centre)),
-                             Vec2(view.WorldToScreenPoint(elk->head->Position())));
-    };
     const float yawBefore = eye.Euler().y;
     Play({"press 0.3 0.6", "move 0.34 0.6"});
-    float farthest = 0;
-    int measured = 0;
-    for (int frame = 0; frame < 90 && !HasFailure(); ++frame) {
-        Play({"frames 1"});
-        if (Inspector::FindVisible("goalRing").empty()) continue;
-        farthest = std::max(farthest, apart());
-        ++measured;
-    }
-    Play({"release"});
+    const RingGap gap(Scenes::Find<ManualAimHUD>()->Host(), "goalRing", *elk->head, 1);
+    Play({"frames 90", "release"});
     EXPECT_GT(DeltaAngle(yawBefore, eye.Euler().y), 1) << "the view turned";
-    EXPECT_GT(measured, 20);
-    EXPECT_LT(farthest, 1.5f) << "pixels between the ring and the head, at worst";
+    EXPECT_GT(gap.measured, 20);
+    EXPECT_LT(gap.farthest, 1.5f) << "pixels between the ring and the head, at worst";
+}
+
+// The pendulum swings the view, and the shake hunt's drift moves it; the goal ring follows the lungs as each picture
+// shows them, by half the way at each look in the pendulum hunt and by 0.3 of it in the shake hunt.
+TEST_F(HuntTest, ThePendulumAndShakeRingsKeepUpWithTheSwayingView) {
+    struct Case {
+        const char* minigame;
+        std::vector<std::string> start;
+        float share;
+        std::vector<std::string> finish;
+    };
+    const std::vector<Case> cases{
+        {"pendulum", {"tap startButton", "seconds 1"}, 0.5f, {"hunt miss"}},
+        {"shake", {"press 0.3 0.6", "move 0.42 0.6", "seconds 1", "move 0.18 0.6"}, 0.3f, {"release", "hunt miss"}},
+    };
+    LogIn("pendulum");
+    for (const Case& hunt : cases) {
+        Hunting().SetCurrentBinding(hunt.minigame);
+        StartHunt();
+        for (const std::string& line : hunt.start) Play({line});
+        const Ref<Animal> prey = Hunting().Gameplay()->HuntedAnimal();
+        ASSERT_TRUE(prey);
+        {
+            const RingGap gap(*TopWindow(), "goal", *prey->lungs, hunt.share);
+            Play({"frames 120"});
+            EXPECT_GT(gap.measured, 100) << hunt.minigame;
+            EXPECT_GT(gap.fastest, 2) << hunt.minigame << ": pixels the lungs moved in a frame, at most";
+            EXPECT_LT(gap.farthest, 1) << hunt.minigame << ": pixels between the ring and its place, at worst";
+        }
+        for (const std::string& line : hunt.finish) Play({line});
+        Play({"home"});
+    }
 }
 
 TEST_F(HuntTest, AmongSeveralAnimalsAPawAtTheEdgeOnlyCountsAndTheViewWaitsForThePull) {
