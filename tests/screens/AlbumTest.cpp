@@ -1,4 +1,5 @@
 #include "engine/assets/Templates.h"
+#include "engine/canvas/Canvases.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
@@ -133,6 +134,28 @@ TEST_F(AlbumTest, ARecycledTileForgetsThatItWasComingSoon) {
     tile->Setup(snow);
     EXPECT_FALSE(tile->ComingSoon());
     Play({fmt::format("expect Level {}", snow->UnlockLevel()), "expect-no Coming soon", "tap LocationThumbnail"});
+}
+
+TEST_F(AlbumTest, AnUpgradeBadgeStaysWithinTheSidesOfItsOwnCard) {
+    // The carousel's cards overlap side by side; a badge that hung over its card's side sat on the next card, and
+    // read as that card's.
+    Play({"tap albumButton", "wait CardsAlbumWindow", "seconds 2"});
+    const auto screenRect = [](const SceneObject& object) {
+        return Canvases::ScreenRect(*object.GetComponent<RectTransform>());
+    };
+    int badges = 0;
+    for (const auto& card : Inspector::FindVisible("cardSelection/lureCard")) {
+        const auto notification = card->FindDescendant("notification");
+        if (!notification || !notification->IsActiveInHierarchy()) continue;
+        ++badges;
+        const Rect own = screenRect(*card);
+        const Rect badge = screenRect(*notification);
+        EXPECT_GE(badge.min.x, own.min.x - 0.5f) << "the card spans " << own.min.x << ".." << own.max.x;
+        EXPECT_LE(badge.max.x, own.max.x + 0.5f)
+            << "the card spans " << own.min.x << ".." << own.max.x << ", its badge " << badge.min.x << ".."
+            << badge.max.x;
+    }
+    EXPECT_GT(badges, 0) << "the advanced account has a lure whose cards pay for an upgrade";
 }
 
 TEST_F(AlbumTest, AnUpgradeIsPaidOnceAndHandsTheExperienceOverWhenClosedEarly) {
