@@ -151,9 +151,8 @@ TEST_F(AlbumTest, AnUpgradeBadgeStaysWithinTheSidesOfItsOwnCard) {
         const Rect own = screenRect(*card);
         const Rect badge = screenRect(*notification);
         EXPECT_GE(badge.min.x, own.min.x - 0.5f) << "the card spans " << own.min.x << ".." << own.max.x;
-        EXPECT_LE(badge.max.x, own.max.x + 0.5f)
-            << "the card spans " << own.min.x << ".." << own.max.x << ", its badge " << badge.min.x << ".."
-            << badge.max.x;
+        EXPECT_LE(badge.max.x, own.max.x + 0.5f) << "the card spans " << own.min.x << ".." << own.max.x
+                                                 << ", its badge " << badge.min.x << ".." << badge.max.x;
     }
     EXPECT_GT(badges, 0) << "the advanced account has a lure whose cards pay for an upgrade";
 }
