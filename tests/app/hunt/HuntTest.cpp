@@ -6,6 +6,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Canvases.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -530,6 +531,27 @@ TEST_F(HuntTest, TheSummaryCountsItsWeightAndCoinsUpFromZeroAsItsBadgeComesIn) {
     EXPECT_EQ(text("coins"), "+45");
     EXPECT_EQ(coinsAlpha(), 1);
     EXPECT_THAT(Texts("badgeName"), testing::ElementsAre("Your top score for its kind"));
+}
+
+TEST_F(HuntTest, TheSummaryDarkensTheHuntBeforeItsAnimalsPictureComesIn) {
+    LogIn("follow");
+    // The hunt's elk still stands behind the summary: while the shade was half dark, it showed as a faint second
+    // elk beside the picture of the first.
+    MinigameResultSubmitReply reply;
+    reply.mutable_result()->set_animal_id("cervus_canadensis");
+    reply.mutable_result()->set_score(120);
+    reply.mutable_result()->set_stars(3);
+    const Ref<SummaryWindow> summary = Manager::m.windowManager->Push<SummaryWindow>();
+    summary->Setup(reply);
+    const Ref<Graphic> shade = summary->Host().FindDescendant("shade")->GetComponent<Graphic>();
+    const Ref<CanvasGroup> trophy = summary->Host().FindDescendant("trophy")->GetComponent<CanvasGroup>();
+    float shown = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Frames(1);
+        if (trophy->Alpha() > 0) EXPECT_EQ(shade->GetColor().a, 1) << "at frame " << frame << ", picture at " << trophy->Alpha();
+        shown = trophy->Alpha();
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(HuntTest, AtFullZoomTheAimMovesLessThanTheThumbYetReachesTheHead) {
