@@ -548,10 +548,48 @@ TEST_F(HuntTest, TheSummaryDarkensTheHuntBeforeItsAnimalsPictureComesIn) {
     float shown = 0;
     for (int frame = 0; frame < 60; ++frame) {
         game.Frames(1);
-        if (trophy->Alpha() > 0) EXPECT_EQ(shade->GetColor().a, 1) << "at frame " << frame << ", picture at " << trophy->Alpha();
+        if (trophy->Alpha() > 0)
+            EXPECT_EQ(shade->GetColor().a, 1) << "at frame " << frame << ", picture at " << trophy->Alpha();
         shown = trophy->Alpha();
     }
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(HuntTest, ABadgesSparksFlyBehindItsNameAndLeaveItReadable) {
+    LogIn("follow");
+    MinigameResultSubmitReply reply;
+    reply.mutable_result()->set_animal_id("cervus_canadensis");
+    reply.mutable_result()->set_score(120);
+    reply.mutable_result()->set_stars(1);
+    reply.add_badges(NEW_ANIMAL);
+    const Ref<SummaryWindow> summary = Manager::m.windowManager->Push<SummaryWindow>();
+    summary->Setup(reply);
+    ASSERT_TRUE(game.RunUntil([] { return !Inspector::FindVisible("badgeName").empty(); }, 5));
+    // The medal has landed and its sparks are in the air: stop them there.
+    game.Seconds(0.45);
+    Time::SetScale(0);
+    const Ref<SceneObject> name = Inspector::FindVisible("badgeName").at(0);
+    const Bitmap sparks = game.Screenshot();
+    name->Parent()->Parent()->FindDescendant("particle")->SetActive(false);
+    const Bitmap plain = game.Screenshot();
+    name->SetActive(false);
+    const Bitmap nameless = game.Screenshot();
+
+    const auto differs = [](Rgba a, Rgba b, int tolerance) {
+        return std::abs(a.r - b.r) > tolerance || std::abs(a.g - b.g) > tolerance || std::abs(a.b - b.b) > tolerance;
+    };
+    // The letters of the name are where it alone changes the lower left of the picture, where the badges are.
+    int letters = 0, hidden = 0;
+    for (int y = 0; y < plain.height / 3; ++y) {
+        for (int x = 0; x < plain.width / 2; ++x) {
+            if (!differs(plain.At(x, y), nameless.At(x, y), 80)) continue;
+            ++letters;
+            if (differs(sparks.At(x, y), plain.At(x, y), 40)) ++hidden;
+        }
+    }
+    Time::SetScale(1);
+    ASSERT_GT(letters, 300);
+    EXPECT_LT(hidden, letters / 50) << "of " << letters << " pixels of the name's letters";
 }
 
 TEST_F(HuntTest, AtFullZoomTheAimMovesLessThanTheThumbYetReachesTheHead) {
