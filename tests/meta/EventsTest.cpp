@@ -1,4 +1,5 @@
 #include "core/texts/LingroveManager.h"
+#include "engine/base/Background.h"
 #include "meta/events/EventsManager.h"
 #include "meta/shop/ShopManager.h"
 #include "tests/online/OnlineTest.h"
@@ -79,6 +80,21 @@ TEST_F(EventsTest, ClaimsWaitForTheLoginsEventsAndOutliveThem) {
     EXPECT_FALSE(Find("ranger_trail"));
     EXPECT_FALSE(m.eventsManager->IsEventAnimal("cervus_canadensis"));
     EXPECT_EQ(m.eventsManager->newEventsNotif->Amount(), 1);
+}
+
+TEST_F(EventsTest, AClaimReadInTheFrameThatTheEventsBecomeReadyWaitsForTheClaimBeforeIt) {
+    // Each frame's background work is done by its end, so that the next frame reports it: the login starts the
+    // content's download, the next frame its conversion, and the one after installs it.
+    Engine::On(FramePhase::End).Add(this, [] { Background::Wait(); });
+    BeginLogin();
+    PushUnread(Wire<EventThresholdClaimedInfo>("event_id: 'ranger_trail' threshold_id: 'ranger_trail_2'"));
+    Frames();
+    ASSERT_FALSE(m.contentManager->onContentLoaded.IsFinished());
+    PushUnread(Wire<EventClaimedInfo>("event_id: 'ranger_trail' score: 250.7"));
+    Frames();
+    ASSERT_TRUE(m.contentManager->onContentLoaded.IsFinished());
+    FinishLogin();
+    EXPECT_THAT(presenter->Take(), ElementsAre("EventReward ranger_trail_2", "EventSoloEnd 250"));
 }
 
 TEST_F(EventsTest, AnOfferLeavesItsEventWhenBoughtOut) {

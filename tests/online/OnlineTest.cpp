@@ -103,8 +103,22 @@ std::string OnlineTest::Server(std::string_view command) {
     return output;
 }
 
+namespace {
+
+std::string PushCommand(const WireMessage& message) {
+    return fmt::format("push {} {}", message.GetTypeName(), ReplaceAll(LogText(message), " ", "\\u0020"));
+}
+
+}  // namespace
+
 void OnlineTest::Push(const WireMessage& message) {
-    Server(fmt::format("push {} {}", message.GetTypeName(), ReplaceAll(LogText(message), " ", "\\u0020")));
+    Server(PushCommand(message));
+}
+
+void OnlineTest::PushUnread(const WireMessage& message) {
+    AwaitTransport();
+    RunningServer().Command(PushCommand(message));
+    AwaitTransport();
 }
 
 int OnlineTest::Received(std::string_view requestType) {

@@ -28,6 +28,9 @@ protected:
     std::string Server(std::string_view command);
     /// Has the server push a message of the test's own making.
     void Push(const WireMessage& message);
+    /// Pushes a message that the client has received but not yet read: the next frame reads it, along with whatever
+    /// else that frame brings.
+    void PushUnread(const WireMessage& message);
     /// How many requests of that type have reached the server, once those under way have.
     int Received(std::string_view requestType);
     /// What a fresh login would be told.

@@ -147,14 +147,15 @@ void EventsManager::GetRanking(const EventState& event, Callback<const GetEventR
 }
 
 void EventsManager::OnEventClaimed(const EventClaimedInfo& info) {
-    StartRoutine(ShowResult(info));
+    lastClaim = StartRoutine(ShowResult(info, lastClaim));
 }
 
 void EventsManager::OnThresholdClaimed(const EventThresholdClaimedInfo& info) {
-    StartRoutine(ShowThreshold(info));
+    lastClaim = StartRoutine(ShowThreshold(info, lastClaim));
 }
 
-Routine EventsManager::ShowResult(EventClaimedInfo info) {
+Routine EventsManager::ShowResult(EventClaimedInfo info, RoutineHandle before) {
+    co_await before;
     co_await Until([this] { return initialized; });
     const EventContentModel* record = meta::Content().events.Find(info.event_id());
     if (!record) co_return;
@@ -169,7 +170,8 @@ Routine EventsManager::ShowResult(EventClaimedInfo info) {
     }
 }
 
-Routine EventsManager::ShowThreshold(EventThresholdClaimedInfo info) {
+Routine EventsManager::ShowThreshold(EventThresholdClaimedInfo info, RoutineHandle before) {
+    co_await before;
     co_await Until([this] { return initialized; });
     const auto event = meta::FindById(events, info.event_id());
     const auto threshold = event ? meta::FindById(event->thresholds, info.threshold_id()) : nullptr;

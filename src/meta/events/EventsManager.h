@@ -18,7 +18,7 @@ public:
     /// Whether a task of an open group names the animal.
     bool IsEventAnimal(const std::string& animalId) const;
 
-    // Both wait until the login's events are built.
+    // Both wait until the login's events are built, and each for the claim that came before it.
     void OnEventClaimed(const EventClaimedInfo& info);
     void OnThresholdClaimed(const EventThresholdClaimedInfo& info);
 
@@ -47,12 +47,15 @@ private:
     void OnTaskUpdate(const EventTaskUpdateInfo& update);
     void OnNewShopItem();
     void OnShopItemPurchased(const std::string& offerId);
-    Routine ShowResult(EventClaimedInfo info);
-    Routine ShowThreshold(EventThresholdClaimedInfo info);
+    Routine ShowResult(EventClaimedInfo info, RoutineHandle before);
+    Routine ShowThreshold(EventThresholdClaimedInfo info, RoutineHandle before);
 
     std::vector<std::shared_ptr<EventState>> events;
     std::vector<std::string> animalsIdInEvents;
     bool initialized = false;
+    /// The latest claim. One that finds the events ready must not overtake one still waiting for them: an event's
+    /// end would take the event away from a threshold reward that came first.
+    RoutineHandle lastClaim;
     MessageListener<EventTaskUpdateInfo> taskUpdateListener;
     MessageListener<NewEventStartedInfo> newEventListener;
     MessageListener<NewShopItemAvailableNotice> newShopItemListener;
