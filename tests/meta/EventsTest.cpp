@@ -95,6 +95,12 @@ TEST_F(EventsTest, AClaimReadInTheFrameThatTheEventsBecomeReadyWaitsForTheClaimB
     ASSERT_TRUE(m.contentManager->onContentLoaded.IsFinished());
     FinishLogin();
     EXPECT_THAT(presenter->Take(), ElementsAre("EventReward ranger_trail_2", "EventSoloEnd 250"));
+
+    // With none before it waiting, a claim goes on in the frame that reads it.
+    PushUnread(Wire<EventClaimedInfo>("event_id: 'golden_antler' score: 3"));
+    ASSERT_TRUE(Find("golden_antler"));
+    Frames();
+    EXPECT_FALSE(Find("golden_antler"));
 }
 
 TEST_F(EventsTest, AnOfferLeavesItsEventWhenBoughtOut) {
