@@ -16,7 +16,9 @@ soon 10 shows changeLanguageButton "$main"$'\ntap settingsButton' || report "the
 
 # The opponent hunts once the time to pick is over, and mostly makes a catch, which the duel's window announces for 5 s
 # above the player's HUNT as the opponent's score rises. The scores differ from the driver's, so the rise is told by
-# what the window itself showed before.
+# what the window itself showed before. The opponent's hunt takes 16 to 26 s and its rest 7 to 12, and three in four
+# end in a catch: two minutes hold only three of them for certain, which all miss one run in 64, so the test
+# watches to the duel's end, which holds four.
 duel="$main"$'\ntap duelButton\ntap pickCard1\nwait DuelWindow'
 to_main
 tap duelButton "$main"
@@ -36,7 +38,7 @@ as_before() {
 }
 sleep 2
 shot "$work/score.png"
-soon 120 not as_before "$work/score.png" || report "the opponent made no catch"
+soon 180 not as_before "$work/score.png" || report "the opponent made no catch in the whole duel"
 tap huntButton "$duel"
 soon 10 not shows huntButton "$duel" || report "the tap on HUNT beside the opponent's catch was lost"
 stop_game
