@@ -189,8 +189,14 @@ void ShakeHUD::StartShooting(bool omitRingResizeAnimation) {
 }
 
 void ShakeHUD::ShowShotAdvice(bool isOnTarget) const {
-    hints->ShowStarted(isOnTarget ? "ftue_shot_on_target_label" : "ftue_shot_off_target_label");
-    hints->ShowShootTooltip(isOnTarget ? "ftue_shot_on_target_tooltip" : "ftue_shot_off_target_tooltip");
+    // The follow hunt's ring is red; the shake hunt's armed ring is green, and it stands on the heart.
+    if (isFollow) {
+        hints->ShowStarted(isOnTarget ? "ftue_shot_on_target_label" : "ftue_shot_off_target_label");
+        hints->ShowShootTooltip(isOnTarget ? "ftue_shot_on_target_tooltip" : "ftue_shot_off_target_tooltip");
+    } else {
+        hints->ShowStarted(isOnTarget ? "ftue_shake_on_target_label" : "ftue_shake_off_target_label");
+        hints->ShowShootTooltip(isOnTarget ? "ftue_shot_on_target_tooltip" : "ftue_shake_off_target_tooltip");
+    }
 }
 
 float ShakeHUD::ShootTimeRemaining() const {
