@@ -100,7 +100,8 @@ void ShakeHUD::OnMinigameFinished(bool isSuccess) {
     // The seconds ran out between two looks, and the count still reads 1 beside the word that says the time is up.
     if (shootingStartTime) UpdateShooting();
     AGameHUD::OnMinigameFinished(isSuccess);
-    goalAnimal = {};
+    // The rings stay on the heart while the display fades out; only the aiming stops.
+    minigameActivated = false;
     zoomComboAnimator->SetTrigger("Hide");
     shootButton->SetInteractable(false);
     SetInputShown(false);
