@@ -54,7 +54,7 @@ start_game "$work/account"
 # A right click and then a tool's click on CONTINUE; the space bar, and the right click on coming back, each followed by
 # a person's. The stick held still leaves the crosshair where the animal pulls it, and it goes on pulling once the shot
 # is armed: about one shot in four then misses, the shot taken all the same, and a summary needs a hunt that was won.
-tries=8
+tries=12
 for pair in "xdotool click 3|quick_click" "key space|click" "right_click_on_return|click"; do
     for try in $(seq $tries); do
         # shellcheck disable=SC2086
