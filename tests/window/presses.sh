@@ -48,7 +48,10 @@ ended() { shows continueButton "$summary" || shows huntButton "$main"; }
 # to_summary CLICK...: once the hunt's summary shows CONTINUE, CLICK presses it; false if the shot missed.
 to_summary() {
     local place
-    soon 60 ended || report "the hunt did not end after its shot"
+    # The driver's summary first, so that the seconds below go to the game: a slow build draws few pictures a second,
+    # and the game's seconds stretch with them through the bullet's camera, the animal's fall and the summary.
+    look continueButton "$summary"
+    soon 180 ended || report "the hunt did not end after its shot"
     shows continueButton "$summary" || return 1
     place=$(where continueButton "$summary")
     # shellcheck disable=SC2086
@@ -93,6 +96,7 @@ for _ in $(seq 1200); do
 done
 # shellcheck disable=SC2046
 xdotool mousemove --window "$window" $(at $(where huntButton "$main")) click 1
-soon 10 not shows huntButton "$main" || report "the click on HUNT just after a hunt lost to the clock was lost"
+# A slow build takes long to begin a hunt; a lost click leaves HUNT standing.
+soon 30 not shows huntButton "$main" || report "the click on HUNT just after a hunt lost to the clock was lost"
 to_main
 stop_game

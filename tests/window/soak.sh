@@ -39,6 +39,9 @@ hunt_shows() {
 
 hunt() {
     local kind try
+    # The driver's pictures of a hunt's controls first, so that the seconds of the wait for them go to the game.
+    look startButton "$ring" && look nextAnimalButton "$ring"
+    look shootButton "$unpushed" && look shootButton "$stick"
     # The main screen may open the shop's offers over itself once they are due, just as the player makes for HUNT,
     # and take the click; or a menu clicked a moment before may only now open: the player goes back and clicks again.
     for try in 1 2 3; do
@@ -65,6 +68,7 @@ while [ $SECONDS -lt $deadline ]; do
             0 | 1 | 2) hunt ;;
             3)
                 target=$(pick shopButton weaponButton rankingButton)
+                look "$target" "$main"
                 to_main
                 # What it opens comes a moment later: the next turn must not take the main screen for still there.
                 # shellcheck disable=SC2046
