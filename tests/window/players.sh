@@ -136,13 +136,19 @@ offer=$main$'\ntap offerButton'
 # leaves open.
 about=("0.73 0.89" "0.5 0.91" "0.5 0.84" "0.05 0.05" "0.72 0.27")
 
+# on_main SCRIPT: the main screen shows HUNT, and still does a second later. A pop-up that it queues may come a
+# picture after it, over HUNT: a new place in the championship after a catch, an event's milestone, a new level.
+on_main() {
+    shows huntButton "$1" && sleep 1 && shows huntButton "$1"
+}
+
 # to_main [SCRIPT]: goes on through what the screen shows until the main screen does, as a player would. SCRIPT
 # brings the driver to the same main screen: in another language, say.
 to_main() {
     local home=${1:-$main} i=0
     while [ $i -lt 40 ]; do
         healthy
-        if shows huntButton "$home"; then return; fi
+        if on_main "$home"; then return; fi
         # A hunt that has not begun: the player gives up. One that is still on: the player keeps shooting, with the
         # stick, or with taps about the screen in the others.
         if shows returnButton "$main"$'\ntap huntButton'; then
@@ -162,7 +168,7 @@ to_main() {
         else
             # Nothing that the player knows: a moment to look, then a tap where such windows have their buttons.
             beat 2
-            if shows huntButton "$home"; then return; fi
+            if on_main "$home"; then return; fi
             # shellcheck disable=SC2086
             click ${about[i % ${#about[@]}]}
         fi
