@@ -18,12 +18,16 @@ for i in 1 2 3; do
     wait "${pids[$((i - 1))]}" || fail "the display turned away $(cat "$work/opens-$i") of 1,000 connections"
 done
 
+# The watch's clocks start with the first picture and the first answered ping, and a slow build may take long to draw
+# its first screen: the game is stopped only once it shows it, the consent of a new account, and has answered a ping.
+# The stop outlasts the watch's 10 s by enough for its verdict to be in before the game goes on.
 start_game "$work/account"
-idle 5
+eventually_healthy shows acceptButton
+idle 2
 kill -STOP $game
-sleep 11
+sleep 12
 kill -CONT $game
-unhealthy "a game stopped for 11 s" "the window \(drew nothing\|answered no ping\) for 10 s"
+unhealthy "a game stopped for 12 s" "the window \(drew nothing\|answered no ping\) for 10 s"
 kill -KILL $game
 wait $game || true
 

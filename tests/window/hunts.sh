@@ -2,7 +2,7 @@
 # played with the mouse, the right button and the space bar, slowly and quickly, then back to the main screen.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/players.sh"
-RANDOM=${seed:-1}
+seeded "${seed:-1}"
 
 # Past the lessons, in which a miss is forgiven and a hunt never ends, and past the first two hunts, which count on
 # this device: in those a ring hunt takes no shot but one at the heart, which blind taps may not land for minutes.

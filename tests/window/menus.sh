@@ -2,7 +2,7 @@
 # regained, an idle, and a restart on the same account that keeps the language.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/players.sh"
-RANDOM=${seed:-1}
+seeded "${seed:-1}"
 german="$main"$'\ntap settingsButton\ntap changeLanguageButton\ntap lang_de\nhome'
 
 drive "$work/account" "$main"

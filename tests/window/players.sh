@@ -1,5 +1,5 @@
 # How players handle each kind of hunt, and the screens around it, with the mouse, the right button and the space bar.
-# Sourced after common.sh. `pace` is 1 for a slow player and about 0.3 for a fast one; RANDOM is seeded by the caller.
+# Sourced after common.sh. `pace` is 1 for a slow player and about 0.3 for a fast one; the caller seeds the choices.
 
 pace=${pace:-1}
 # What brings the driver to the main screen of an account past the lessons, as the tests' accounts are.
@@ -12,14 +12,31 @@ beat() {
     sleep "$(awk -v s="$1" -v p="$pace" 'BEGIN { print s * p }')"
 }
 
+# seeded N: the choices from here on are those of seed N. Bash seeds RANDOM afresh in every subshell, so that a draw
+# inside `$(...)` would differ from run to run: share and pick, which run in one, draw from a state kept in a file,
+# and the others draw RANDOM in the calling shell.
+seeded() {
+    RANDOM=$1
+    echo "$1" >"$work/draws"
+}
+
+# draw: a whole number from 0 to 32767, the next of the file's state.
+draw() {
+    local state=1
+    [ ! -s "$work/draws" ] || read -r state <"$work/draws"
+    state=$(((state * 1103515245 + 12345) % 2147483648))
+    echo $state >"$work/draws"
+    echo $((state / 65536))
+}
+
 # share LOW HIGH: a random place between them.
 share() {
-    awk -v a="$1" -v b="$2" -v r=$RANDOM 'BEGIN { printf "%.3f", a + (b - a) * r / 32767 }'
+    awk -v a="$1" -v b="$2" -v r="$(draw)" 'BEGIN { printf "%.3f", a + (b - a) * r / 32767 }'
 }
 
 # pick WORD...: one of them, at random.
 pick() {
-    shift $((RANDOM % $#))
+    shift $(($(draw) % $#))
     echo "$1"
 }
 
@@ -39,7 +56,7 @@ steer() {
     x=$(share 0.15 0.4)
     y=$(share 0.4 0.8)
     down "$x" "$y"
-    for i in $(seq $((2 + RANDOM % 12))); do
+    for ((i = 2 + RANDOM % 12; i > 0; i--)); do
         move "$(share 0.05 0.45)" "$(share 0.3 0.9)"
         beat 0.2
         healthy
@@ -54,7 +71,7 @@ steer() {
 swing() {
     local i
     click 0.88 0.85
-    for i in $(seq $((3 + RANDOM % 6))); do
+    for ((i = 3 + RANDOM % 6; i > 0; i--)); do
         beat "$(share 0.3 1.5)"
         case $((RANDOM % 3)) in
             0) click "$(share 0.3 0.7)" "$(share 0.3 0.7)" ;;
@@ -73,7 +90,7 @@ balance() {
         move "$(awk -v i=$i 'BEGIN { print 0.3 + 0.02 * i }')" 0.85
         beat 0.05
     done
-    for i in $(seq $((5 + RANDOM % 30))); do
+    for ((i = 5 + RANDOM % 30; i > 0; i--)); do
         move "$(share 0.45 0.55)" 0.85
         beat 0.2
         healthy
@@ -136,13 +153,19 @@ offer=$main$'\ntap offerButton'
 # leaves open.
 about=("0.73 0.89" "0.5 0.91" "0.5 0.84" "0.05 0.05" "0.72 0.27")
 
+# on_main SCRIPT: the main screen shows HUNT, and still does a second later. A pop-up that it queues may come a
+# picture after it, over HUNT: a new place in the championship after a catch, an event's milestone, a new level.
+on_main() {
+    shows huntButton "$1" && sleep 1 && shows huntButton "$1"
+}
+
 # to_main [SCRIPT]: goes on through what the screen shows until the main screen does, as a player would. SCRIPT
 # brings the driver to the same main screen: in another language, say.
 to_main() {
     local home=${1:-$main} i=0
     while [ $i -lt 40 ]; do
         healthy
-        if shows huntButton "$home"; then return; fi
+        if on_main "$home"; then return; fi
         # A hunt that has not begun: the player gives up. One that is still on: the player keeps shooting, with the
         # stick, or with taps about the screen in the others.
         if shows returnButton "$main"$'\ntap huntButton'; then
@@ -162,7 +185,7 @@ to_main() {
         else
             # Nothing that the player knows: a moment to look, then a tap where such windows have their buttons.
             beat 2
-            if shows huntButton "$home"; then return; fi
+            if on_main "$home"; then return; fi
             # shellcheck disable=SC2086
             click ${about[i % ${#about[@]}]}
         fi

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/players.sh"
 seed=${SEED:-$$}
-RANDOM=$seed
+seeded "$seed"
 echo "seed $seed"
 deadline=$((SECONDS + ${SOAK_SECONDS:-3600}))
 accounts=${ACCOUNTS:-3}
@@ -18,7 +18,7 @@ for account in $(seq "$accounts"); do drive "$work/account-$account" "$lessons";
 # Random taps and drags anywhere, and the keys a player may press.
 fumble() {
     local i
-    for i in $(seq $((5 + RANDOM % 20))); do
+    for ((i = 5 + RANDOM % 20; i > 0; i--)); do
         case $((RANDOM % 6)) in
             0 | 1) click "$(share 0.02 0.98)" "$(share 0.02 0.98)" ;;
             2) drag "$(share 0.1 0.9)" "$(share 0.1 0.9)" "$(share 0.1 0.9)" "$(share 0.1 0.9)" "$(share 0.1 1)" ;;
@@ -39,6 +39,9 @@ hunt_shows() {
 
 hunt() {
     local kind try
+    # The driver's pictures of a hunt's controls first, so that the seconds of the wait for them go to the game.
+    look startButton "$ring" && look nextAnimalButton "$ring"
+    look shootButton "$unpushed" && look shootButton "$stick"
     # The main screen may open the shop's offers over itself once they are due, just as the player makes for HUNT,
     # and take the click; or a menu clicked a moment before may only now open: the player goes back and clicks again.
     for try in 1 2 3; do
@@ -59,12 +62,13 @@ while [ $SECONDS -lt $deadline ]; do
     pace=$(share 0.2 1.5)
     echo "$(date +%T) account $account, pace $pace"
     start_game "$work/account-$account"
-    for _ in $(seq $((1 + RANDOM % 8))); do
+    for ((turn = 1 + RANDOM % 8; turn > 0; turn--)); do
         [ $SECONDS -lt $deadline ] || break
         case $((RANDOM % 10)) in
             0 | 1 | 2) hunt ;;
             3)
                 target=$(pick shopButton weaponButton rankingButton)
+                look "$target" "$main"
                 to_main
                 # What it opens comes a moment later: the next turn must not take the main screen for still there.
                 # shellcheck disable=SC2046
