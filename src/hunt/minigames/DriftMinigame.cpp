@@ -70,7 +70,7 @@ std::optional<OrganHitInfo> DriftMinigame::Shoot() {
 
 void DriftMinigame::UpdateShotAdvice() {
     if (!advisedOnTarget) return;
-    // It says to shoot once the crosshair is in the red ring, and takes that back only once a shot would miss.
+    // It says to shoot once the crosshair is in the goal ring, and takes that back only once a shot would miss.
     const float radius = gameHUD->gameplayRingGoal.CurrentRadius();
     const bool isOnTarget = *advisedOnTarget
                                 ? OrganHitInfo::FromRaycast(*animal, gameHUD->DistanceFromHeart(), radius).hit

@@ -874,20 +874,37 @@ TEST_F(HuntTest, TheShakeHuntSaysThatItsShotIsNotReadyWhenPressedTooEarly) {
     }
 }
 
-TEST_F(HuntTest, AfterAMissedShakeShotTheFadingRingStaysOnTheHeart) {
+TEST_F(HuntTest, AfterTheShakeShotTheFadingRingStaysOnTheHeart) {
+    struct Case {
+        std::vector<std::string> aim;
+        const char* says;
+    };
+    // Off the animal, the view moves on as the animal runs; on the heart, the bullet's camera takes over.
+    const std::vector<Case> cases{
+        {{"move 0.3 0.1", "seconds 1"}, "expect MISS"},
+        {{}, "expect-no MISS"},
+    };
     LogIn("shake");
     Play({"server prey cervus_canadensis", "frames 5"});
-    StartHunt();
-    Play({"press 0.3 0.6", "move 0.3 0.58", "seconds 14", "move 0.3 0.1", "seconds 1", "release"});
-    const Ref<Animal> prey = Hunting().Gameplay()->HuntedAnimal();
-    ASSERT_TRUE(prey);
-    const RingGap gap(*TopWindow(), "goal", *prey->lungs, 0.3f);
-    Play({"tap shootButton", "expect MISS", "frames 30"});
-    EXPECT_FALSE(Hunting().Minigame()->IsEnabled());
-    // The display fades out over a few pictures while the view goes on: the ring went on standing where it was.
-    EXPECT_GT(gap.measured, 3);
-    EXPECT_GT(gap.fastest, 2) << "pixels the lungs moved in a frame, at most";
-    EXPECT_LT(gap.farthest, 1) << "pixels between the ring and its place, at worst";
+    for (const Case& shot : cases) {
+        StartHunt();
+        Play({"press 0.3 0.6", "move 0.3 0.58", "seconds 14"});
+        for (const std::string& line : shot.aim) Play({line});
+        Play({"release"});
+        const Ref<Animal> prey = Hunting().Gameplay()->HuntedAnimal();
+        ASSERT_TRUE(prey);
+        {
+            const RingGap gap(*TopWindow(), "goal", *prey->lungs, 0.3f);
+            Play({"tap shootButton", shot.says, "frames 30"});
+            EXPECT_FALSE(Hunting().Minigame()->IsEnabled());
+            // The display fades out over a few pictures while the view goes on: the ring went on standing where it
+            // was.
+            EXPECT_GT(gap.measured, 3) << shot.says;
+            EXPECT_GT(gap.fastest, 2) << shot.says << ": pixels the lungs moved in a frame, at most";
+            EXPECT_LT(gap.farthest, 1) << shot.says << ": pixels between the ring and its place, at worst";
+        }
+        Play({"home"});
+    }
 }
 
 TEST_F(HuntTest, TheShakeHuntsHintGivesTheSecondsOfItsSettingsAndNoneInTheLessons) {
