@@ -7,6 +7,7 @@
 #   stop_server                      ends it; the next start_server keeps its accounts
 #   start_game DATA-DIR [FLAGS...]   starts the game, waits for its window and watches it; sets `game` and `window`
 #   stop_game                        ends it as a player would, and fails if that went badly
+#   close_game [destroyed]           the same by the window's close button, or by another program destroying it
 #   where TARGET [SCRIPT] [WxH]      prints "X Y", the centre of TARGET once the driver has played SCRIPT
 #   shows TARGET [SCRIPT]            the window shows TARGET, and around it, as the driver saw them after SCRIPT
 #   tap TARGET [SCRIPT]              waits until the window shows TARGET, then clicks on it
@@ -117,6 +118,18 @@ healthy() {
 stop_game() {
     healthy
     kill -TERM $game
+    ended
+}
+
+# close_game [destroyed]: the close button on the window's frame, as a desktop offers it; or, with "destroyed",
+# another program destroying the window. Either way the game must end by itself, and well.
+close_game() {
+    healthy
+    if [ "${1:-}" = destroyed ]; then xdotool windowclose "$window"; else "$bin/vantel-watch" --close "$window"; fi
+    ended
+}
+
+ended() {
     local status=0
     # An exit waits for the frame to end, and then for the leak check, which is slow under the sanitizers.
     timeout 120 tail --pid=$game -f /dev/null || report "the game did not end within two minutes of being asked"

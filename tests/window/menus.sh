@@ -1,5 +1,6 @@
 # The menus of the main screen in a real window, a switch to German, a window made 4:3 and wide again, focus lost and
-# regained, an idle, and a restart on the same account that keeps the language.
+# regained, an idle, the window closed by its frame's button, and a restart on the same account that keeps the language,
+# whose window another program destroys.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/players.sh"
 seeded "${seed:-1}"
@@ -40,9 +41,10 @@ idle 5
 to_main "$german"
 tap shopButton "$german"
 idle 30
-stop_game
+close_game
 
+# A window that another program destroys ends the game as a close does, not in the middle of a request.
 start_game "$work/account"
 to_main "$german"
-stop_game
+close_game destroyed
 synced "$work/account" "$starts_on_main"$'\nexpect JAGEN' || fail "the account lost its language"

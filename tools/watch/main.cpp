@@ -1,6 +1,7 @@
 // vantel-watch WINDOW [STALL-SECONDS]: watches a window of the game on the X display, and says so when it stops drawing
 // or stops answering. The window tests run it beside the game.
 // vantel-watch --shot WINDOW FILE: saves what the window shows as a PNG.
+// vantel-watch --close WINDOW: asks the window to close, as the close button on a desktop's frame of it does.
 // vantel-watch --like WINDOW FILE X Y W H: succeeds if that part of the window (in shares of it, from the top left, by
 // its centre and size) looks as in the picture FILE, at the same size, in most pixels; prints the share of them.
 
@@ -54,6 +55,19 @@ void Ping(Display* display, Window window, long serial) {
     XFlush(display);
 }
 
+/// What a window manager sends when the player presses the close button on the window's frame.
+void Close(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+}
+
 /// The picture as the X server holds it, whatever the order of the colours in its pixels.
 engine::Bitmap Picture(Display* display, Window window) {
     XWindowAttributes attributes;
@@ -100,7 +114,8 @@ double Alike(const engine::Bitmap& a, const engine::Bitmap& b, double x, double 
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: vantel-watch WINDOW [STALL-SECONDS] | --shot WINDOW FILE | --like WINDOW FILE X Y W H\n");
+                 "usage: vantel-watch WINDOW [STALL-SECONDS] | --shot WINDOW FILE | --close WINDOW\n"
+                 "                    | --like WINDOW FILE X Y W H\n");
     return 2;
 }
 
@@ -120,9 +135,10 @@ int main(int argc, char** argv) {
 int Watch(int argc, char** argv) {
     const bool shot = argc == 4 && std::string(argv[1]) == "--shot";
     const bool like = argc == 8 && std::string(argv[1]) == "--like";
+    const bool close = argc == 3 && std::string(argv[1]) == "--close";
     if (argc < 2 || (argc > 3 && !shot && !like)) return Usage();
     // Read before the display is opened, so that a word in its place is told as a usage, display or not.
-    const Window window = std::stoul(shot || like ? argv[2] : argv[1], nullptr, 0);
+    const Window window = std::stoul(shot || like || close ? argv[2] : argv[1], nullptr, 0);
     // Closed on every way out, so that the leak checker of a sanitizer build finds the connection freed.
     const std::unique_ptr<Display, decltype(&XCloseDisplay)> connection(XOpenDisplay(nullptr), XCloseDisplay);
     Display* display = connection.get();
@@ -131,7 +147,11 @@ int Watch(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(OnError);
-    goneStatus = shot || like ? 1 : 0;
+    goneStatus = shot || like || close ? 1 : 0;
+    if (close) {
+        Close(display, window);
+        return 0;
+    }
     if (shot) {
         Picture(display, window).SavePng(argv[3]);
         return 0;

@@ -11,6 +11,7 @@
 #include "engine/render/gl/GlDevice.h"
 #include "engine/system/Screen.h"
 #include "engine/system/SdlInput.h"
+#include "engine/system/X11Errors.h"
 
 namespace engine {
 namespace {
@@ -121,6 +122,7 @@ public:
         SDL_SetWindowMinimumSize(handle.get(), std::min(smallestWidth, config.width),
                                  std::min(smallestHeight, config.height));
         ShowIcon(config.icon);
+        x11Errors.emplace(handle.get());
         SDL_GL_SetSwapInterval(1);
         SDL_StartTextInput();
         gyroscope.emplace();
@@ -148,6 +150,8 @@ public:
 
     bool offscreen;
     Video video;
+    // Outlives the window and its context, whose teardown names the window again.
+    std::optional<X11Errors> x11Errors;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> handle{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
     std::optional<GlDevice> device;
@@ -165,6 +169,10 @@ void Display::PollEvents() {
     const auto setPaused = [](bool paused) {
         if (paused != Engine::IsPaused()) Engine::SetPaused(paused);
     };
+    if (window->x11Errors && window->x11Errors->WindowGone() && !Engine::IsQuitRequested()) {
+        Log::Warning("Another program destroyed the window, so the game ends");
+        Engine::RequestQuit();
+    }
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         const int change = event.type == SDL_WINDOWEVENT ? event.window.event : SDL_WINDOWEVENT_NONE;
         if (event.type == SDL_QUIT) {
