@@ -40,32 +40,29 @@ int OnError(Display* /*display*/, XErrorEvent* error) {
     std::exit(3);
 }
 
-/// Asks the window's owner to answer at once. The toolkit answers from its event loop, so an answer proves that the
-/// game's main loop still reads its events.
-void Ping(Display* display, Window window, long serial) {
+/// Sends the window one of the window manager's protocol messages, as a desktop does, with its two arguments.
+void SendProtocol(Display* display, Window window, const char* protocol, long first, long second) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
     event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "_NET_WM_PING", False));
-    event.xclient.data.l[1] = serial;
-    event.xclient.data.l[2] = static_cast<long>(window);
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, protocol, False));
+    event.xclient.data.l[1] = first;
+    event.xclient.data.l[2] = second;
     XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
+    XSync(display, False);
+}
+
+/// Asks the window's owner to answer at once. The toolkit answers from its event loop, so an answer proves that the
+/// game's main loop still reads its events.
+void Ping(Display* display, Window window, long serial) {
+    SendProtocol(display, window, "_NET_WM_PING", serial, static_cast<long>(window));
 }
 
 /// What a window manager sends when the player presses the close button on the window's frame.
 void Close(Display* display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XSync(display, False);
+    SendProtocol(display, window, "WM_DELETE_WINDOW", CurrentTime, 0);
 }
 
 /// The picture as the X server holds it, whatever the order of the colours in its pixels.
