@@ -118,7 +118,7 @@ healthy() {
 stop_game() {
     healthy
     kill -TERM $game
-    ended
+    await_exit
 }
 
 # close_game [destroyed]: the close button on the window's frame, as a desktop offers it; or, with "destroyed",
@@ -126,10 +126,10 @@ stop_game() {
 close_game() {
     healthy
     if [ "${1:-}" = destroyed ]; then xdotool windowclose "$window"; else "$bin/vantel-watch" --close "$window"; fi
-    ended
+    await_exit
 }
 
-ended() {
+await_exit() {
     local status=0
     # An exit waits for the frame to end, and then for the leak check, which is slow under the sanitizers.
     timeout 120 tail --pid=$game -f /dev/null || report "the game did not end within two minutes of being asked"
