@@ -253,14 +253,22 @@ void ShakeHUD::UpdateCrosshair() {
 void ShakeHUD::UpdateShootHint() {
     // The tutorial's shot does not run out, so there is nothing to count.
     const int secondsLeft = AMinigame::IsTutorial() ? -1 : std::max(0, CeilToInt(ShootTimeRemaining()));
-    // A player who holds on sees the seconds that will count; one who let go is told that a press starts them.
+    // A player who holds on sees the seconds that will count; one who let go is told that a press starts them, and
+    // when they start without one.
     const bool isCounting = countdownStartTime || IsInputPressed();
-    if (shootHintSeconds == std::pair(secondsLeft, isCounting)) return;
-    shootHintSeconds = {secondsLeft, isCounting};
+    const double sinceReady = Time::Unscaled() - shootingStartTime.value_or(Time::Unscaled());
+    const int secondsToStart =
+        isCounting ? 0
+                   : std::max(0, CeilToInt(static_cast<float>(settings->bumpUpHeartDuration +
+                                                              settings->secondsToWaitForPress - sinceReady)));
+    if (shootHintSeconds == std::tuple(secondsLeft, isCounting, secondsToStart)) return;
+    shootHintSeconds = {secondsLeft, isCounting, secondsToStart};
     if (secondsLeft < 0) {
         aimingHint->SetId("hunt_hint_shake_shoot_untimed");
+    } else if (isCounting) {
+        aimingHint->SetText("hunt_hint_shake_shoot", secondsLeft);
     } else {
-        aimingHint->SetText(isCounting ? "hunt_hint_shake_shoot" : "hunt_hint_shake_shoot_press", secondsLeft);
+        aimingHint->SetText("hunt_hint_shake_shoot_press", secondsLeft, secondsToStart);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
@@ -134,7 +135,7 @@ private:
     float progress = 0;
     float zoom = 0;
     /// The seconds last said, and whether they were already counting.
-    std::optional<std::pair<int, bool>> shootHintSeconds;
+    std::optional<std::tuple<int, bool, int>> shootHintSeconds;
     bool crossHairInsideRing = false;
     bool minigameActivated = false;
     bool isFollow = false;

@@ -911,12 +911,12 @@ TEST_F(HuntTest, TheShakeHuntsHintGivesTheSecondsOfItsSettingsAndNoneInTheLesson
     LogIn("shake");
     Hunting().Gameplay()->SettingsAs<ShakeGameplaySettings>()->timeToShoot = 9;
     StartHunt();
-    Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5", "expect Keep pressing: stay in the ring until it is full,",
+    Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5", "expect Keep the crosshair in the ring until it is full,",
           "expect then shoot within 9 s", "hunt miss", "home"});
 
     Preferences::SetInt(AMinigame::matchNumberKey, 0);
     StartHunt();
-    Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5", "expect Keep pressing: stay in the ring until it is full,",
+    Play({"press 0.3 0.6", "move 0.3 0.58", "frames 5", "expect Keep the crosshair in the ring until it is full,",
           "expect then shoot", "expect-no seconds"});
 }
 
