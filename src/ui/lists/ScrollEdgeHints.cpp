@@ -1,11 +1,17 @@
 #include "ui/lists/ScrollEdgeHints.h"
 
+#include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/ScrollView.h"
 
 namespace vantel {
 
 void ScrollEdgeHints::OnCreate() {
     scroll = GetComponent<ScrollView>();
+    if (!selection) return;
+    for (const auto& [hint, direction] : {std::pair(before, -1), std::pair(after, 1)}) {
+        const Ref<Button> button = hint ? hint->GetComponent<Button>() : nullptr;
+        if (button) button->onClick.Add(this, [this, direction] { selection->Step(direction); });
+    }
 }
 
 void ScrollEdgeHints::OnLateFrame() {

@@ -66,6 +66,19 @@ void VirtualElementScrollSelection::NotifyClicked(Ref<SceneObject> object) {
     if (element && IsSelectable(*element)) SetSelection(element, true);
 }
 
+void VirtualElementScrollSelection::Step(int direction) {
+    const auto& elements = virtualGroup->Elements();
+    const auto at = std::ranges::find(elements, selected);
+    if (at == elements.end()) return;
+    for (auto index = at - elements.begin() + direction; index >= 0 && index < std::ssize(elements);
+         index += direction) {
+        if (IsSelectable(*elements[index])) {
+            SetSelection(elements[index].get(), true);
+            return;
+        }
+    }
+}
+
 void VirtualElementScrollSelection::ClearSelection() {
     waitToNotifyElementSelected = false;
     const auto previous = selected;

@@ -53,6 +53,8 @@ public:
         if (found) SetSelection(found, animate);
     }
     void ClearSelection();
+    /// Selects the nearest selectable item before (-1) or after (+1) the selected one, if there is one.
+    void Step(int direction);
     /// As if the object's button had been tapped.
     void NotifyClicked(Ref<SceneObject> object);
 
