@@ -12,18 +12,19 @@ namespace {
 // Xlib keeps one handler for the whole process and calls it from the thread whose request failed.
 std::atomic<::Window> watched{0};
 std::atomic<bool> gone{false};
-::Display* connection = nullptr;
-XErrorHandler previous = nullptr;
+std::atomic<::Display*> connection{nullptr};
+std::atomic<XErrorHandler> previous{nullptr};
 
 int OnError(::Display* display, XErrorEvent* error) {
     // Once the window is gone, the requests still queued for it, and for the drawing surfaces made on it, fail too.
     const bool ofGoneWindow = error->error_code == BadWindow || error->error_code == BadDrawable ||
                               (gone && (error->error_code == BadMatch || error->error_code == BadGC));
-    if (ofGoneWindow && (error->resourceid == watched || gone)) {
+    if (ofGoneWindow && display == connection && (error->resourceid == watched || gone)) {
         gone = true;
         return 0;
     }
-    return previous != nullptr ? previous(display, error) : 0;
+    const XErrorHandler next = previous;
+    return next != nullptr ? next(display, error) : 0;
 }
 #endif
 
@@ -31,12 +32,12 @@ int OnError(::Display* display, XErrorEvent* error) {
 
 X11Errors::X11Errors([[maybe_unused]] SDL_Window* window) {
 #ifdef SDL_VIDEO_DRIVER_X11
+    gone = false;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
     watched = info.info.x11.window;
     connection = info.info.x11.display;
-    gone = false;
     previous = XSetErrorHandler(OnError);
 #endif
 }

@@ -258,9 +258,10 @@ void ShakeHUD::UpdateShootHint() {
     const bool isCounting = countdownStartTime || IsInputPressed();
     const double sinceReady = Time::Unscaled() - shootingStartTime.value_or(Time::Unscaled());
     const int secondsToStart =
-        isCounting ? 0
-                   : std::max(0, CeilToInt(static_cast<float>(settings->bumpUpHeartDuration +
-                                                              settings->secondsToWaitForPress - sinceReady)));
+        isCounting || secondsLeft < 0
+            ? 0
+            : std::max(0, CeilToInt(static_cast<float>(settings->bumpUpHeartDuration + settings->secondsToWaitForPress -
+                                                       sinceReady)));
     if (shootHintSeconds == std::tuple(secondsLeft, isCounting, secondsToStart)) return;
     shootHintSeconds = {secondsLeft, isCounting, secondsToStart};
     if (secondsLeft < 0) {
